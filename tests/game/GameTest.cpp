@@ -1,0 +1,5 @@
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+TEST(Placeholder, Builds) { SUCCEED(); }
