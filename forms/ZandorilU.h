@@ -1,0 +1,94 @@
+#pragma once
+
+#include "game/Game.h"
+#include "ui_ZandorilU.h"
+#include "vcl/TForm.h"
+
+// The main window: the playfield between the two panels, the level and
+// result displays, the two timers and the menu.
+class TConfuseForm : public TForm, private Ui::TConfuseForm, private game::Playfield {
+  Q_OBJECT
+  friend class TApplication;
+
+public:
+  using Ui::TConfuseForm::About1;
+  using Ui::TConfuseForm::BestScores1;
+  using Ui::TConfuseForm::Bullet;
+  using Ui::TConfuseForm::Bullet2;
+  using Ui::TConfuseForm::Changecolours1;
+  using Ui::TConfuseForm::Command2Panel;
+  using Ui::TConfuseForm::CommandPanel;
+  using Ui::TConfuseForm::Exit1;
+  using Ui::TConfuseForm::File1;
+  using Ui::TConfuseForm::Fire2Button;
+  using Ui::TConfuseForm::FireButton;
+  using Ui::TConfuseForm::Help1;
+  using Ui::TConfuseForm::Hit2Box;
+  using Ui::TConfuseForm::HitBox;
+  using Ui::TConfuseForm::Label1;
+  using Ui::TConfuseForm::Label2;
+  using Ui::TConfuseForm::Label3;
+  using Ui::TConfuseForm::Label4;
+  using Ui::TConfuseForm::Label5;
+  using Ui::TConfuseForm::Label6;
+  using Ui::TConfuseForm::Label7;
+  using Ui::TConfuseForm::Level1;
+  using Ui::TConfuseForm::LevelBox;
+  using Ui::TConfuseForm::MainMenu1;
+  using Ui::TConfuseForm::MissedBox;
+  using Ui::TConfuseForm::N1;
+  using Ui::TConfuseForm::N2;
+  using Ui::TConfuseForm::NewGame1;
+  using Ui::TConfuseForm::Options1;
+  using Ui::TConfuseForm::Pause;
+  using Ui::TConfuseForm::Sound1;
+  using Ui::TConfuseForm::Target2Cube;
+  using Ui::TConfuseForm::TargetCube;
+  using Ui::TConfuseForm::TheEnd;
+  using Ui::TConfuseForm::TimeBox;
+  using Ui::TConfuseForm::Timer1;
+  using Ui::TConfuseForm::Timer2;
+  using Ui::TConfuseForm::Whattodo;
+
+  const game::PlayState &State() const { return Play.State(); }
+
+public slots:
+  void FormShow() { Play.FormShow(); }
+  void FireButtonClick() { Play.FireButtonClick(); }
+  void Fire2ButtonClick() { Play.Fire2ButtonClick(); }
+  void Timer1Timer() { Play.Timer1Timer(); }
+  void Timer2Timer() { Play.Timer2Timer(); }
+  void Replay() { Play.Replay(); }
+  void Exit1Click() { Close(); }
+  void PauseClick();
+  void Changecolours1Click();
+  void TheEndClick();
+  void BestScores1Click();
+  void WhattodoClick();
+  void About1Click();
+
+private:
+  void ShowStill(TForm *dialog);
+
+  int ClientWidth() const override { return clientWidth(); }
+  int ClientHeight() const override { return clientHeight(); }
+  int Width() const override { return outerWidth(); }
+  int Left(game::Shape shape) const override { return ShapeOf(shape)->x(); }
+  int Top(game::Shape shape) const override { return ShapeOf(shape)->y(); }
+  bool Visible(game::Shape shape) const override { return !ShapeOf(shape)->isHidden(); }
+  void SetLeft(game::Shape shape, int left) override;
+  void SetTop(game::Shape shape, int top) override;
+  void SetVisible(game::Shape shape, bool visible) override;
+  void SetFill(game::Shape shape, game::Colour colour) override;
+  void SetVisible(game::Display display, bool visible) override;
+  void SetText(game::Box box, const std::string &text) override;
+  void SetEnabled(game::Switch control, bool enabled) override;
+  void SetColor(game::Surface surface, game::Colour colour) override;
+  game::Colour ColourSetting(game::Shape square) const override;
+
+  TShape *ShapeOf(game::Shape shape) const;
+
+  game::Game Play{*this};
+};
+
+extern TConfuseForm *ConfuseForm;

@@ -1,0 +1,3 @@
+#include "forms/about.h"
+
+TAboutForm *AboutForm = nullptr;

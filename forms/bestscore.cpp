@@ -1,0 +1,3 @@
+#include "forms/bestscore.h"
+
+TBestForm *BestForm = nullptr;

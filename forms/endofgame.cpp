@@ -1,0 +1,15 @@
+#include "forms/endofgame.h"
+
+#include "forms/ZandorilU.h"
+
+TEndForm *EndForm = nullptr;
+
+void TEndForm::Button1Click() {
+  Close();
+  ConfuseForm->Replay();
+}
+
+void TEndForm::Button2Click() {
+  Close();
+  ConfuseForm->Close();
+}

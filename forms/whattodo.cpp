@@ -1,0 +1,3 @@
+#include "forms/whattodo.h"
+
+TWhatForm *WhatForm = nullptr;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vcl/TForm.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <vector>
+
+// The exception class the application shows when a handler lets one escape.
+using Exception = std::exception;
+
+// The application object: owns every form, runs the event loop until the
+// main form closes, and shows exceptions that escape an event handler.
+class TApplication : public QApplication {
+  Q_OBJECT
+public:
+  TApplication(int &argc, char **argv);
+  ~TApplication() override;
+
+  // Prepares fonts and style; call before any form exists.
+  void Initialize();
+
+  // Creates a hidden form from its form description. The first one created
+  // becomes the main form.
+  template <class Form> void CreateForm(Form *&reference) {
+    auto *form = new Form;
+    reference = form;
+    Forms.push_back(form);
+    form->setupUi(form);
+    form->Loaded();
+    if (Forms.size() == 1)
+      connect(form, &TForm::OnClose, this, &QCoreApplication::quit);
+  }
+
+  // Shows the main form and delivers events until it closes.
+  void Run();
+  void ShowException(const Exception &e);
+
+  TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }
+  QString Title() const { return AppTitle; }
+  void setTitle(const QString &title) { AppTitle = title; }
+
+  bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+  std::vector<TForm *> Forms;
+  QString AppTitle;
+};
+
+extern TApplication *Application;

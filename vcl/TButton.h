@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <QPushButton>
+
+// A push button that Space and Enter both press when it has the focus.
+class TButton : public TControlOf<QPushButton> {
+  Q_OBJECT
+public:
+  explicit TButton(QWidget *parent = nullptr);
+
+  // Disabling the focused button hands the focus to its window rather than
+  // to the next control, so a key meant for the button goes nowhere.
+  void setEnabled(bool enabled);
+};

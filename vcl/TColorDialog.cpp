@@ -1,0 +1,13 @@
+#include "vcl/TColorDialog.h"
+
+#include <QColorDialog>
+
+bool TColorDialog::Execute() {
+  auto *owner = qobject_cast<QWidget *>(parent());
+  QColorDialog dialog(ToQColor(Color), owner ? owner->window() : nullptr);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted)
+    return false;
+  Color = FromQColor(dialog.selectedColor());
+  return true;
+}

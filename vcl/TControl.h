@@ -1,0 +1,93 @@
+#pragma once
+
+#include "vcl/TColor.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+// Font settings as the form descriptions give them. A negative height is the
+// character height in pixels; parts not set follow the parent's font.
+inline void SetFontName(QWidget *w, const QString &name) {
+  QFont f = w->font();
+  f.setFamily(name);
+  w->setFont(f);
+}
+inline void SetFontHeight(QWidget *w, int height) {
+  QFont f = w->font();
+  f.setPixelSize(height < 0 ? -height : height);
+  w->setFont(f);
+}
+inline void SetFontBold(QWidget *w, bool bold) {
+  QFont f = w->font();
+  f.setBold(bold);
+  w->setFont(f);
+}
+inline void SetFontColor(QWidget *w, TColor colour) {
+  QPalette p = w->palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(role, ToQColor(colour));
+  w->setPalette(p);
+}
+
+// Behaviour shared by the windowed controls: a background colour, the font
+// settings, and docking to an edge of the parent.
+template <class QtBase> class TControlOf : public QtBase {
+public:
+  enum TAlign { alNone, alLeft, alRight, alClient };
+
+  explicit TControlOf(QWidget *parent = nullptr) : QtBase(parent) {}
+
+  TColor color() const { return Color; }
+  void setColor(TColor colour) {
+    Color = colour;
+    QPalette p = this->palette();
+    p.setColor(BackgroundRole, ToQColor(colour));
+    this->setPalette(p);
+    if (BackgroundRole == QPalette::Window)
+      this->setAutoFillBackground(true);
+  }
+
+  void setFontHeight(int height) { SetFontHeight(this, height); }
+  void setFontBold(bool bold) { SetFontBold(this, bold); }
+  void setFontColor(TColor colour) { SetFontColor(this, colour); }
+
+  void setAlign(TAlign align) {
+    Align = align;
+    if (QWidget *parent = this->parentWidget()) {
+      parent->installEventFilter(this);
+      Dock(parent->size());
+    }
+  }
+
+protected:
+  // Text boxes paint their colour as Base and start as clWindow.
+  QPalette::ColorRole BackgroundRole = QPalette::Window;
+  TColor Color = clBtnFace;
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == this->parentWidget() && event->type() == QEvent::Resize)
+      Dock(this->parentWidget()->size());
+    return QtBase::eventFilter(watched, event);
+  }
+
+private:
+  void Dock(QSize area) {
+    switch (Align) {
+    case alNone:
+      return;
+    case alLeft:
+      this->setGeometry(0, 0, this->width(), area.height());
+      return;
+    case alRight:
+      this->setGeometry(area.width() - this->width(), 0, this->width(), area.height());
+      return;
+    case alClient:
+      this->setGeometry(0, 0, area.width(), area.height());
+      return;
+    }
+  }
+
+  TAlign Align = alNone;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <QLineEdit>
+
+// A one-line text box; its colour is the colour of the field behind the text.
+class TEdit : public TControlOf<QLineEdit> {
+  Q_OBJECT
+public:
+  explicit TEdit(QWidget *parent = nullptr);
+};

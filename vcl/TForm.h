@@ -1,0 +1,72 @@
+#pragma once
+
+#include "vcl/TColor.h"
+
+#include <QMainWindow>
+
+class QEventLoop;
+
+// A window. Its client area is the central widget, below the menu bar; the
+// controls of its form description are placed in it.
+class TForm : public QMainWindow {
+  Q_OBJECT
+public:
+  enum TBorderStyle { bsSizeable, bsSingle, bsDialog };
+  enum TPosition { poDesigned, poScreenCenter };
+
+  explicit TForm(QWidget *parent = nullptr) : QMainWindow(parent) {}
+
+  // Settings of the form description, applied by Loaded().
+  void setBorderStyle(TBorderStyle style) { BorderStyle = style; }
+  void setPosition(TPosition position) { Position = position; }
+  void setLeft(int left) { Designed.moveLeft(left); }
+  void setTop(int top) { Designed.moveTop(top); }
+  void setClientWidth(int width) { Designed.setWidth(width); }
+  void setClientHeight(int height) { Designed.setHeight(height); }
+  // An outer size includes the frame the form was designed with.
+  void setOuterWidth(int width) { OuterSize.setWidth(width); }
+  void setOuterHeight(int height) { OuterSize.setHeight(height); }
+  void setFontName(const QString &name);
+  void setFontHeight(int height);
+
+  // Builds what the settings above describe, once the controls exist.
+  void Loaded();
+
+  TColor color() const { return Color; }
+  void setColor(TColor colour);
+
+  int clientWidth() const;
+  int clientHeight() const;
+  // Client width plus the designed frame, whatever the window manager draws.
+  int outerWidth() const { return clientWidth() + 2 * FrameWidth(); }
+
+  // Shows the form and runs a nested event loop until it is hidden. Other
+  // windows take no input meanwhile; timers keep running.
+  int ShowModal();
+  void Close() { close(); }
+
+  void setVisible(bool visible) override;
+
+signals:
+  void OnShow();
+  void OnClose();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  int FrameWidth() const { return BorderStyle == bsSizeable ? 4 : 3; }
+  static constexpr int CaptionHeight = 19;
+  void PaintColor();
+
+  TBorderStyle BorderStyle = bsSizeable;
+  TPosition Position = poDesigned;
+  QRect Designed;
+  QSize OuterSize;
+  TColor Color = clBtnFace;
+  bool Placed = false;
+  QEventLoop *ModalLoop = nullptr;
+};

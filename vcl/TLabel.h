@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <QLabel>
+
+// A line of text that sizes itself to the text and paints its background in
+// its parent's colour.
+class TLabel : public TControlOf<QLabel> {
+  Q_OBJECT
+public:
+  explicit TLabel(QWidget *parent = nullptr);
+
+  void setText(const QString &text);
+
+protected:
+  void changeEvent(QEvent *event) override;
+
+private:
+  void FitText();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <QPlainTextEdit>
+
+// Several lines of text, wrapped at the box's width.
+class TMemo : public TControlOf<QPlainTextEdit> {
+  Q_OBJECT
+public:
+  explicit TMemo(QWidget *parent = nullptr);
+};

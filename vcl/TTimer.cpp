@@ -1,0 +1,46 @@
+#include "vcl/TTimer.h"
+
+#include <QMetaMethod>
+#include <QTimerEvent>
+
+void TTimer::setEnabled(bool enabled) {
+  if (Enabled != enabled) {
+    Enabled = enabled;
+    Update();
+  }
+}
+
+void TTimer::setInterval(int milliseconds) {
+  if (Interval != milliseconds) {
+    Interval = milliseconds;
+    if (TimerId != 0) {
+      killTimer(TimerId);
+      TimerId = 0;
+    }
+    Update();
+  }
+}
+
+void TTimer::timerEvent(QTimerEvent *event) {
+  if (event->timerId() == TimerId)
+    emit OnTimer();
+}
+
+void TTimer::connectNotify(const QMetaMethod &) {
+  Update();
+}
+void TTimer::disconnectNotify(const QMetaMethod &) {
+  Update();
+}
+
+// A timer with no listener would only wake the program for nothing.
+void TTimer::Update() {
+  const bool run =
+      Enabled && Interval > 0 && isSignalConnected(QMetaMethod::fromSignal(&TTimer::OnTimer));
+  if (run && TimerId == 0) {
+    TimerId = startTimer(Interval, Qt::PreciseTimer);
+  } else if (!run && TimerId != 0) {
+    killTimer(TimerId);
+    TimerId = 0;
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+// Raises OnTimer every interval while it is enabled and something listens.
+// Enabling a disabled timer starts a new interval; enabling an enabled one
+// changes nothing.
+class TTimer : public QObject {
+  Q_OBJECT
+public:
+  explicit TTimer(QObject *parent = nullptr) : QObject(parent) {}
+
+  bool isEnabled() const { return Enabled; }
+  void setEnabled(bool enabled);
+  int interval() const { return Interval; }
+  void setInterval(int milliseconds);
+
+signals:
+  void OnTimer();
+
+protected:
+  void timerEvent(QTimerEvent *event) override;
+  void connectNotify(const QMetaMethod &signal) override;
+  void disconnectNotify(const QMetaMethod &signal) override;
+
+private:
+  void Update();
+
+  bool Enabled = true;
+  int Interval = 1000;
+  int TimerId = 0;
+};
