@@ -1,0 +1,67 @@
+#pragma once
+
+#include "forms/ChangeColorU.h"
+#include "forms/ZandorilU.h"
+#include "forms/about.h"
+#include "forms/bestscore.h"
+#include "forms/endofgame.h"
+#include "forms/whattodo.h"
+#include "vcl/TApplication.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The whole program as start-up builds it: the application object and the
+// six windows, fresh for every test. Start() shows the main window as Run
+// does, without entering the event loop.
+class GameTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    App = std::make_unique<TApplication>(Argc, Argv);
+    Application->Initialize();
+    Application->setTitle("Zandoril");
+    Application->CreateForm(ConfuseForm);
+    Application->CreateForm(AboutForm);
+    Application->CreateForm(WhatForm);
+    Application->CreateForm(BestForm);
+    Application->CreateForm(EndForm);
+    Application->CreateForm(ColourForm);
+  }
+  void TearDown() override { App.reset(); }
+
+  // Shows the main window with its timers stopped, so a test moves the game
+  // by calling the tick itself.
+  void Start() {
+    ConfuseForm->Timer1->setEnabled(false);
+    ConfuseForm->Timer2->setEnabled(false);
+    ConfuseForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ConfuseForm));
+  }
+
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i)
+      ConfuseForm->Timer1Timer();
+  }
+
+  // Runs action once the next modal window is up, then lets the caller's
+  // modal call return. Arm it before opening the window.
+  static void WhenModal(std::function<void(QWidget *)> action) {
+    QTimer::singleShot(0, [action] {
+      QWidget *modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      action(modal);
+    });
+  }
+
+  std::unique_ptr<TApplication> App;
+
+private:
+  int Argc = 1;
+  char Arg0[9] = "zandoril";
+  char *Argv[2] = {Arg0, nullptr};
+};
