@@ -1,0 +1,144 @@
+// Starts the real game on an X display and plays it through xdotool, as a
+// player would: the window appears, a shot flies, F1 opens the help window,
+// its close box closes it, and Ctrl+Q ends the program cleanly.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+namespace {
+
+QString Xdotool(const QStringList &arguments) {
+  QProcess p;
+  p.start("xdotool", arguments);
+  p.waitForFinished(5000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The first window with exactly this title, waiting for it to be mapped.
+std::optional<WId> FindWindow(const QString &title) {
+  for (int i = 0; i < 100; ++i) {
+    const QString found = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
+    if (!found.isEmpty())
+      return found.split('\n').first().toULongLong();
+    QTest::qWait(100);
+  }
+  return std::nullopt;
+}
+
+QRect Geometry(WId window) {
+  QRect r;
+  for (const QString &line :
+       Xdotool({"getwindowgeometry", "--shell", QString::number(window)}).split('\n')) {
+    const auto kv = line.split('=');
+    if (kv.size() != 2)
+      continue;
+    const int v = kv[1].toInt();
+    if (kv[0] == "X")
+      r.moveLeft(v);
+    else if (kv[0] == "Y")
+      r.moveTop(v);
+    else if (kv[0] == "WIDTH")
+      r.setWidth(v);
+    else if (kv[0] == "HEIGHT")
+      r.setHeight(v);
+  }
+  return r;
+}
+
+// What a window manager sends when the close box is clicked.
+void PressCloseBox(WId window) {
+  xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+  auto atom = [c](const char *name) {
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
+    const xcb_atom_t a = reply->atom;
+    free(reply);
+    return a;
+  };
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = xcb_window_t(window);
+  event.type = atom("WM_PROTOCOLS");
+  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char *>(&event));
+  xcb_flush(c);
+  xcb_disconnect(c);
+}
+
+// Leftmost column of red along a row of the window's picture, if any.
+std::optional<int> RedAt(WId window, int row) {
+  const QImage image = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+  for (int x = 0; x < image.width(); ++x) {
+    const QColor c = image.pixelColor(x, row);
+    if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+      return x;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+TEST(Smoke, TheGamePlaysAndQuitsCleanly) {
+  int argc = 1;
+  char name[] = "smoke";
+  char *argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  QProcess game;
+  game.start(ZANDORIL_BINARY, {});
+  ASSERT_TRUE(game.waitForStarted());
+
+  const auto main = FindWindow("Shoot the squares!");
+  ASSERT_TRUE(main) << "the main window never appeared";
+  const QRect frame = Geometry(*main);
+  EXPECT_EQ(frame.width(), 825);
+  // The client area of 574 rows lies below the menu bar.
+  const int menu = frame.height() - 574;
+  ASSERT_GT(menu, 0);
+
+  // The right panel's button sends the ball from the left edge rightwards
+  // along the middle line.
+  Xdotool({"mousemove", QString::number(frame.x() + 710 + 57),
+           QString::number(frame.y() + menu + 292), "click", "1"});
+  const int line = menu + 271 + 15;
+  std::optional<int> first;
+  for (int i = 0; i < 50 && !first; ++i) {
+    QTest::qWait(20);
+    first = RedAt(*main, line);
+  }
+  ASSERT_TRUE(first) << "no ball came into view";
+  QTest::qWait(200);
+  const auto later = RedAt(*main, line);
+  ASSERT_TRUE(later);
+  EXPECT_GT(*later, *first);
+
+  // Keys reach a window only while it has the focus; no window manager
+  // gives it here.
+  Xdotool({"windowfocus", "--sync", QString::number(*main)});
+  Xdotool({"key", "F1"});
+  const auto help = FindWindow("How to play Zandoril");
+  ASSERT_TRUE(help) << "F1 opened no help window";
+  PressCloseBox(*help);
+  for (int i = 0;
+       i < 50 && !Xdotool({"search", "--onlyvisible", "--name", "^How to play"}).isEmpty(); ++i)
+    QTest::qWait(100);
+  EXPECT_TRUE(Xdotool({"search", "--onlyvisible", "--name", "^How to play"}).isEmpty());
+
+  Xdotool({"windowfocus", "--sync", QString::number(*main)});
+  Xdotool({"key", "ctrl+q"});
+  ASSERT_TRUE(game.waitForFinished(10000)) << "Ctrl+Q did not end the game";
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0);
+}

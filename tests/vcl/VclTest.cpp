@@ -1,0 +1,396 @@
+#include "vcl/TApplication.h"
+#include "vcl/TButton.h"
+#include "vcl/TColor.h"
+#include "vcl/TEdit.h"
+#include "vcl/TLabel.h"
+#include "vcl/TMainMenu.h"
+#include "vcl/TPanel.h"
+#include "vcl/TShape.h"
+#include "vcl/TTimer.h"
+
+#include <QAbstractEventDispatcher>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// A form built in code the way a form description builds one.
+class TProbeForm : public TForm {
+public:
+  TPanel *Panel = nullptr;
+  TButton *Button = nullptr;
+  TButton *Other = nullptr;
+  TEdit *Edit = nullptr;
+
+  void setupUi(TForm *form) {
+    form->setClientWidth(300);
+    form->setClientHeight(250);
+    auto *client = new QWidget(form);
+    Panel = new TPanel(client);
+    Panel->setGeometry(0, 0, 100, 200);
+    Button = new TButton(Panel);
+    Button->setGeometry(10, 10, 75, 25);
+    Other = new TButton(client);
+    Other->setGeometry(120, 10, 75, 25);
+    Edit = new TEdit(client);
+    Edit->setGeometry(120, 50, 40, 21);
+    form->setCentralWidget(client);
+  }
+};
+
+class Vcl : public ::testing::Test {
+protected:
+  void SetUp() override {
+    App = std::make_unique<TApplication>(Argc, Argv);
+    Application->Initialize();
+    Application->setTitle("Probe");
+  }
+  void TearDown() override { App.reset(); }
+
+  TProbeForm *Create(void (*settings)(TForm *) = nullptr) {
+    TProbeForm *form = nullptr;
+    Application->CreateForm(form);
+    if (settings) {
+      settings(form);
+      form->Loaded();
+    }
+    return form;
+  }
+
+  static int TimerCount(QObject *owner) {
+    return int(QAbstractEventDispatcher::instance()->registeredTimers(owner).size());
+  }
+
+  std::unique_ptr<TApplication> App;
+
+private:
+  int Argc = 1;
+  char Arg0[6] = "probe";
+  char *Argv[2] = {Arg0, nullptr};
+};
+
+} // namespace
+
+TEST(TColorTest, ConvertsBetweenBgrNumbersAndQColor) {
+  struct Case {
+    TColor colour;
+    QColor q;
+  } cases[] = {
+      {clBlack, QColor(0, 0, 0)},      {clWhite, QColor(255, 255, 255)},
+      {clRed, QColor(255, 0, 0)},      {clAqua, QColor(0, 255, 255)},
+      {clYellow, QColor(255, 255, 0)}, {TColor(0x563412), QColor(0x12, 0x34, 0x56)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.colour);
+    EXPECT_EQ(ToQColor(c.colour), c.q);
+    EXPECT_EQ(FromQColor(c.q), c.colour);
+  }
+}
+
+TEST_F(Vcl, SystemColoursFollowTheDesktopPalette) {
+  const QPalette p = QGuiApplication::palette();
+  EXPECT_EQ(ToQColor(clBtnFace), p.color(QPalette::Button));
+  EXPECT_EQ(ToQColor(clWindow), p.color(QPalette::Base));
+  EXPECT_EQ(ToQColor(clWindowText), p.color(QPalette::WindowText));
+}
+
+TEST(ShortCutTest, KeyNumbersBecomeKeySequences) {
+  struct Case {
+    int number;
+    QKeySequence key;
+  } cases[] = {
+      {112, QKeySequence(Qt::Key_F1)},
+      {113, QKeySequence(Qt::Key_F2)},
+      {114, QKeySequence(Qt::Key_F3)},
+      {16465, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {0x2000 | 'A', QKeySequence(Qt::SHIFT | Qt::Key_A)},
+      {0x8000 | '5', QKeySequence(Qt::ALT | Qt::Key_5)},
+      {0, QKeySequence()},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(ShortCutToKey(c.number), c.key);
+  }
+}
+
+// A timer wakes the program only while enabled and listened to.
+TEST_F(Vcl, TimerRunsOnlyWhileEnabledAndConnected) {
+  TTimer timer;
+  timer.setInterval(15);
+  EXPECT_EQ(TimerCount(&timer), 0);
+  QSignalSpy spy(&timer, &TTimer::OnTimer);
+  EXPECT_EQ(TimerCount(&timer), 1);
+  timer.setEnabled(false);
+  EXPECT_EQ(TimerCount(&timer), 0);
+  QTest::qWait(60);
+  EXPECT_EQ(spy.count(), 0);
+  timer.setEnabled(true);
+  EXPECT_TRUE(spy.wait(1000));
+}
+
+// Enabling an enabled timer keeps its interval running; enabling a disabled
+// one starts a new interval.
+TEST_F(Vcl, TimerRestartsOnlyFromDisabled) {
+  TTimer timer;
+  QSignalSpy spy(&timer, &TTimer::OnTimer);
+  const auto id = [&] {
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&timer);
+    return timers.size() == 1 ? timers.front().timerId : 0;
+  };
+  const int running = id();
+  timer.setEnabled(true);
+  EXPECT_EQ(id(), running);
+  timer.setEnabled(false);
+  timer.setEnabled(true);
+  EXPECT_EQ(TimerCount(&timer), 1);
+  timer.setInterval(15);
+  const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&timer);
+  ASSERT_EQ(timers.size(), 1);
+  EXPECT_EQ(timers.front().interval, 15);
+  EXPECT_TRUE(spy.wait(1000));
+}
+
+TEST_F(Vcl, ShapesFillTheirOutline) {
+  QWidget parent;
+  parent.resize(200, 100);
+  parent.setAutoFillBackground(true);
+  QPalette p = parent.palette();
+  p.setColor(QPalette::Window, Qt::white);
+  parent.setPalette(p);
+  auto *square = new TShape(&parent);
+  square->setGeometry(0, 0, 60, 60);
+  square->setShape(TShape::stRoundSquare);
+  square->setBrushColor(clAqua);
+  auto *ball = new TShape(&parent);
+  ball->setGeometry(100, 0, 30, 30);
+  ball->setShape(TShape::stCircle);
+  ball->setBrushColor(clRed);
+  const QImage image = parent.grab().toImage();
+
+  EXPECT_EQ(image.pixelColor(30, 30), QColor(0, 255, 255));
+  EXPECT_EQ(image.pixelColor(30, 0), QColor(Qt::black));   // outline
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));    // rounded corner
+  EXPECT_EQ(image.pixelColor(115, 15), QColor(255, 0, 0)); // ball centre
+  EXPECT_EQ(image.pixelColor(101, 1), QColor(Qt::white));  // outside the circle
+  EXPECT_TRUE(square->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(Vcl, LabelsSizeThemselvesToTheirText) {
+  QWidget parent;
+  auto *label = new TLabel(&parent);
+  label->setText("short");
+  const int shortWidth = label->width();
+  label->setText("a good deal longer");
+  EXPECT_GT(label->width(), shortWidth);
+  EXPECT_EQ(label->size(), label->sizeHint());
+  label->setFontHeight(-30);
+  EXPECT_EQ(label->size(), label->sizeHint());
+  EXPECT_EQ(label->font().pixelSize(), 30);
+}
+
+TEST_F(Vcl, PanelsDockToTheirEdgeAtFullHeight) {
+  QWidget parent;
+  parent.resize(400, 300);
+  parent.show();
+  auto *right = new TPanel(&parent);
+  right->setGeometry(0, 0, 115, 10);
+  right->setAlign(TPanel::alRight);
+  auto *left = new TPanel(&parent);
+  left->setGeometry(50, 50, 125, 10);
+  left->setAlign(TPanel::alLeft);
+  EXPECT_EQ(right->geometry(), QRect(285, 0, 115, 300));
+  EXPECT_EQ(left->geometry(), QRect(0, 0, 125, 300));
+  parent.resize(1000, 700);
+  EXPECT_EQ(right->geometry(), QRect(885, 0, 115, 700));
+  EXPECT_EQ(left->geometry(), QRect(0, 0, 125, 700));
+}
+
+// A disabled panel passes no input to its controls, and they get back their
+// own state when it is enabled again.
+TEST_F(Vcl, DisabledPanelBlocksItsControls) {
+  TProbeForm *form = Create();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  QSignalSpy clicks(form->Button, &QPushButton::clicked);
+  form->Panel->setEnabled(false);
+  QTest::mouseClick(form->Button, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 0);
+  form->Panel->setEnabled(true);
+  QTest::mouseClick(form->Button, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(Vcl, ButtonsClickOnSpaceAndEnter) {
+  TProbeForm *form = Create();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QSignalSpy clicks(form->Other, &QPushButton::clicked);
+  form->Other->setFocus();
+  QTest::keyClick(form->Other, Qt::Key_Space);
+  QTest::keyClick(form->Other, Qt::Key_Return);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+// Disabling the focused button leaves the focus with its window rather than
+// passing it to the next control.
+TEST_F(Vcl, DisablingTheFocusedButtonFocusesTheWindow) {
+  TProbeForm *form = Create();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->Other->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), form->Other);
+  form->Other->setEnabled(false);
+  EXPECT_EQ(QApplication::focusWidget(), form);
+}
+
+TEST_F(Vcl, OuterSizeIsTheClientAreaWithTheDesignedFrame) {
+  TProbeForm *form = Create([](TForm *f) {
+    f->setOuterWidth(221);
+    f->setOuterHeight(247);
+    f->setLeft(413);
+    f->setTop(225);
+  });
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  EXPECT_EQ(form->clientWidth(), 213);
+  EXPECT_EQ(form->clientHeight(), 220);
+  EXPECT_EQ(form->outerWidth(), 221);
+  EXPECT_EQ(form->pos(), QPoint(413, 225));
+}
+
+// A centred form is centred when first shown and keeps a moved place later.
+TEST_F(Vcl, ScreenCentredFormKeepsItsPlaceOnLaterShowings) {
+  TProbeForm *form = Create([](TForm *f) {
+    f->setClientWidth(250);
+    f->setClientHeight(135);
+    f->setBorderStyle(TForm::bsDialog);
+    f->setPosition(TForm::poScreenCenter);
+  });
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  const QPoint centre = form->screen()->availableGeometry().center();
+  // Only the window manager knows the frame's size before the first showing.
+  EXPECT_LE((form->geometry().center() - centre).manhattanLength(), 8);
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  form->move(10, 20);
+  form->hide();
+  form->show();
+  EXPECT_EQ(form->pos(), QPoint(10, 20));
+}
+
+// Clicks through the window system, where a modal window blocks the others.
+static void ClickOther(TProbeForm *form) {
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                    form->Other->mapTo(form, form->Other->rect().center()));
+}
+
+// A modal form runs its own loop: timers keep firing, other windows take no
+// input, and the call returns once the form is closed.
+TEST_F(Vcl, ShowModalRunsANestedLoopUntilClosed) {
+  TProbeForm *main = Create();
+  TProbeForm *dialog = Create();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  TTimer timer;
+  timer.setInterval(5);
+  QSignalSpy ticks(&timer, &TTimer::OnTimer);
+  QSignalSpy mainClicks(main->Other, &QPushButton::clicked);
+  QSignalSpy closes(dialog, &TForm::OnClose);
+
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+    ClickOther(main);
+    QTimer::singleShot(50, dialog, [dialog] { dialog->Close(); });
+  });
+  dialog->ShowModal();
+
+  EXPECT_TRUE(dialog->isHidden());
+  EXPECT_GT(ticks.count(), 0);
+  EXPECT_EQ(mainClicks.count(), 0);
+  EXPECT_EQ(closes.count(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  ClickOther(main);
+  EXPECT_EQ(mainClicks.count(), 1);
+}
+
+TEST_F(Vcl, EscapeClosesOnlyAModalForm) {
+  TProbeForm *form = Create();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QTest::keyClick(form, Qt::Key_Escape);
+  EXPECT_TRUE(form->isVisible());
+  form->hide();
+
+  QTimer::singleShot(0, [form] { QTest::keyClick(form, Qt::Key_Escape); });
+  form->ShowModal();
+  EXPECT_TRUE(form->isHidden());
+}
+
+// The show event runs once per showing, not when a minimised window comes back.
+TEST_F(Vcl, ShowEventRunsOncePerShowing) {
+  TProbeForm *form = Create();
+  QSignalSpy shows(form, &TForm::OnShow);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  form->showMinimized();
+  form->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shows.count(), 1);
+  form->hide();
+  form->show();
+  EXPECT_EQ(shows.count(), 2);
+}
+
+TEST_F(Vcl, ClosingTheMainFormEndsRun) {
+  TProbeForm *main = Create();
+  TProbeForm *other = Create();
+  EXPECT_EQ(Application->MainForm(), main);
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(main->isVisible());
+    other->show();
+    other->Close();
+    QTimer::singleShot(0, main, [main] { main->Close(); });
+  });
+  Application->Run();
+  EXPECT_TRUE(main->isHidden());
+}
+
+// An exception escaping a handler is shown under the application's title
+// and the program goes on.
+TEST_F(Vcl, ExceptionInAHandlerIsShownAndPlayGoesOn) {
+  TProbeForm *form = Create();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  QObject::connect(form->Other, &QPushButton::clicked, [] { throw std::runtime_error("boom"); });
+  QString title, text;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    box->accept();
+  });
+  QTest::mouseClick(form->Other, Qt::LeftButton);
+  EXPECT_EQ(title, "Probe");
+  EXPECT_EQ(text, "boom");
+
+  QSignalSpy clicks(form->Button, &QPushButton::clicked);
+  QTest::mouseClick(form->Button, Qt::LeftButton);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(Vcl, EditColourIsTheFieldBehindTheText) {
+  TProbeForm *form = Create();
+  EXPECT_EQ(form->Edit->color(), clWindow);
+  form->Edit->setColor(clYellow);
+  EXPECT_EQ(form->Edit->color(), clYellow);
+  EXPECT_EQ(form->Edit->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
