@@ -2,7 +2,6 @@
 
 TLabel::TLabel(QWidget *parent) : TControlOf<QLabel>(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setAutoFillBackground(true);
 }
 
 void TLabel::setText(const QString &text) {

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-// A line of text that sizes itself to the text and paints its background in
-// its parent's colour.
+// A line of text that sizes itself to the text. It leaves its background to
+// the parent, whose colour it then shows, so an empty label covers nothing.
 class TLabel : public TControlOf<QLabel> {
   Q_OBJECT
 public:
