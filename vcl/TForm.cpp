@@ -73,6 +73,7 @@ int TForm::ShowModal() {
 
 // The first showing places the form; later ones keep where it was left.
 void TForm::setVisible(bool visible) {
+  const bool centre = visible && !Placed && Position == poScreenCenter;
   if (visible && !Placed) {
     Placed = true;
     if (Position == poScreenCenter) {
@@ -83,6 +84,12 @@ void TForm::setVisible(bool visible) {
     }
   }
   QMainWindow::setVisible(visible);
+  // move() places the frame, known only once shown: centre the whole window.
+  if (centre) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(this->screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
 }
 
 // Restoring a minimised window is no new showing.

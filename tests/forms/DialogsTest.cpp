@@ -1,5 +1,781 @@
 #include "Game.h"
 
-TEST_F(GameTest, ColourWindowStartsHidden) {
-  EXPECT_TRUE(ColourForm->isHidden());
+#include <QColorDialog>
+#include <QScreen>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Readable failure messages for the Qt values compared below.
+static void PrintTo(const QString &s, std::ostream *os) {
+  *os << '"' << s.toStdString() << '"';
 }
+static void PrintTo(const QPoint &p, std::ostream *os) {
+  *os << "(" << p.x() << ", " << p.y() << ")";
+}
+static void PrintTo(const QSize &s, std::ostream *os) {
+  *os << s.width() << "x" << s.height();
+}
+static void PrintTo(const QRect &r, std::ostream *os) {
+  *os << r.x() << ", " << r.y() << ", " << r.width() << "x" << r.height();
+}
+
+namespace {
+
+// Byte order written out here rather than borrowed from the component layer.
+TColor AsTColor(const QColor &c) {
+  return TColor(std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 |
+                std::uint32_t(c.blue()) << 16);
+}
+
+// Timer1, Timer2 and the Pause mark: everything a dialog may disturb.
+using Motion = std::tuple<bool, bool, bool>;
+Motion MotionNow() {
+  return {ConfuseForm->Timer1->isEnabled(), ConfuseForm->Timer2->isEnabled(),
+          ConfuseForm->Pause->isChecked()};
+}
+
+auto Counters(const game::PlayState &s) {
+  return std::tuple(s.TargetSpeed, s.Target2Speed, s.Hits, s.Hits2, s.Level, s.Missed, s.Shots,
+                    s.Seconds);
+}
+
+// The windows as TForm, for the tables below.
+TForm *Colour() {
+  return ColourForm;
+}
+TForm *End() {
+  return EndForm;
+}
+TForm *About() {
+  return AboutForm;
+}
+TForm *What() {
+  return WhatForm;
+}
+TForm *Best() {
+  return BestForm;
+}
+
+// A menu command that opens a dialog, and how the dialog closes by itself.
+struct Dialog {
+  const char *name;
+  QAction *(*item)();
+  TForm *(*window)();
+  QAbstractButton *(*button)(); // null when the window has no button of its own
+  int key = 0;                  // its shortcut, if any
+};
+
+const Dialog Dialogs[] = {
+    {"About", [] { return ConfuseForm->About1; }, About,
+     []() -> QAbstractButton * { return AboutForm->Button1; }},
+    {"BestScores", [] { return ConfuseForm->BestScores1; }, Best,
+     []() -> QAbstractButton * { return BestForm->OKButton; }},
+    {"ChangeColours", [] { return ConfuseForm->Changecolours1; }, Colour,
+     []() -> QAbstractButton * { return ColourForm->Button1; }},
+    {"WhatToDo", [] { return ConfuseForm->Whattodo; }, What, nullptr, Qt::Key_F1},
+};
+
+enum class Way { OwnButton, Close, Escape, CloseBoxOrAltF4 };
+const char *Name(Way way) {
+  switch (way) {
+  case Way::OwnButton:
+    return "OwnButton";
+  case Way::Close:
+    return "Close";
+  case Way::Escape:
+    return "Escape";
+  case Way::CloseBoxOrAltF4:
+    return "CloseBoxOrAltF4";
+  }
+  return "";
+}
+void PrintTo(Way way, std::ostream *os) {
+  *os << Name(way);
+}
+
+// Closes a modal form the way the player would. The close box, the system
+// menu and Alt+F4 all reach the window as the window system's close request.
+void CloseBy(Way way, TForm *form, QAbstractButton *button) {
+  switch (way) {
+  case Way::OwnButton:
+    QTest::mouseClick(button, Qt::LeftButton);
+    break;
+  case Way::Close:
+    form->close();
+    break;
+  case Way::Escape: {
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != form)
+      target = form;
+    QTest::keyClick(target, Qt::Key_Escape);
+    break;
+  }
+  case Way::CloseBoxOrAltF4:
+    form->windowHandle()->close();
+    break;
+  }
+  // A way that failed must not leave the test hanging in the modal loop.
+  EXPECT_TRUE(form->isHidden()) << Name(way) << " left the window open";
+  if (form->isVisible())
+    form->hide();
+}
+
+enum class Before { Moving, Paused, ResultScreen };
+const char *Name(Before state) {
+  switch (state) {
+  case Before::Moving:
+    return "Moving";
+  case Before::Paused:
+    return "Paused";
+  case Before::ResultScreen:
+    return "ResultScreen";
+  }
+  return "";
+}
+void PrintTo(Before state, std::ostream *os) {
+  *os << Name(state);
+}
+
+class DialogsTest : public GameTest {
+protected:
+  // The running game as start-up leaves it, both timers on.
+  void Run() {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ConfuseForm->Timer1->setEnabled(true);
+    ConfuseForm->Timer2->setEnabled(true);
+  }
+
+  // One ball at a time, sides taking turns, so no tick counts two hits and a
+  // stuck square cannot stall the game.
+  void PlayToTheEnd() {
+    bool right = true;
+    for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
+      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
+        (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
+        right = !right;
+      }
+      Ticks(1);
+    }
+    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
+  }
+
+  void Enter(Before state) {
+    ASSERT_NO_FATAL_FAILURE(Run());
+    if (state == Before::Paused)
+      ConfuseForm->Pause->trigger();
+    if (state == Before::ResultScreen) {
+      ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    }
+  }
+
+  // Opens the colour window from the menu, runs steps while it is up and
+  // closes it with its own button.
+  static void InColourWindow(const std::function<void()> &steps) {
+    WhenModal([steps](QWidget *) {
+      steps();
+      QTest::mouseClick(ColourForm->Button1, Qt::LeftButton);
+    });
+    ConfuseForm->Changecolours1->trigger();
+  }
+
+  // Clicks a colour button, sets pick in the picker and confirms or cancels.
+  // Returns the colour the picker opened with.
+  static QColor Pick(QAbstractButton *button, const QColor &pick, bool confirm) {
+    QColor shown;
+    WhenModal([&](QWidget *modal) {
+      auto *picker = qobject_cast<QColorDialog *>(modal);
+      if (!picker) {
+        ADD_FAILURE() << "no colour picker came up";
+        modal->hide();
+        return;
+      }
+      shown = picker->currentColor();
+      picker->setCurrentColor(pick);
+      if (confirm)
+        picker->accept();
+      else
+        picker->reject();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return shown;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Opening a dialog
+
+// A dialog opened from its menu item, or by its shortcut key.
+struct Opening {
+  Dialog dialog;
+  bool byKey;
+};
+void PrintTo(const Opening &o, std::ostream *os) {
+  *os << o.dialog.name << (o.byKey ? " by its key" : "");
+}
+
+std::vector<Opening> EveryOpening() {
+  std::vector<Opening> all;
+  for (const Dialog &d : Dialogs) {
+    all.push_back({d, false});
+    if (d.key)
+      all.push_back({d, true});
+  }
+  return all;
+}
+
+class MenuCommand : public DialogsTest, public ::testing::WithParamInterface<Opening> {};
+
+// The playfield stands still while a dialog is up; the clock goes on.
+TEST_P(MenuCommand, OpensItsWindowModallyWithOnlyTheMotionStopped) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ConfuseForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ConfuseForm));
+  TForm *window = GetParam().dialog.window();
+  QWidget *modal = nullptr;
+  bool shown = false;
+  Motion during;
+  WhenModal([&](QWidget *m) {
+    modal = m;
+    shown = window->isVisible();
+    during = MotionNow();
+    window->close();
+  });
+  if (GetParam().byKey)
+    QTest::keyClick(ConfuseForm, Qt::Key(GetParam().dialog.key));
+  else
+    GetParam().dialog.item()->trigger();
+  EXPECT_EQ(modal, window);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(during, Motion(false, true, false));
+  EXPECT_TRUE(window->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, MenuCommand, ::testing::ValuesIn(EveryOpening()),
+                         [](const auto &info) {
+                           return std::string(info.param.dialog.name) +
+                                  (info.param.byKey ? "_Key" : "");
+                         });
+
+// ---------------------------------------------------------------------------
+// Closing a dialog
+
+struct Closing {
+  Dialog dialog;
+  Way way;
+};
+void PrintTo(const Closing &c, std::ostream *os) {
+  *os << c.dialog.name << " by " << Name(c.way);
+}
+
+std::vector<Closing> EveryWayOfClosing() {
+  std::vector<Closing> all;
+  for (const Dialog &d : Dialogs)
+    for (Way way : {Way::OwnButton, Way::Close, Way::Escape, Way::CloseBoxOrAltF4})
+      if (way != Way::OwnButton || d.button)
+        all.push_back({d, way});
+  return all;
+}
+
+class DialogClosing : public DialogsTest,
+                      public ::testing::WithParamInterface<std::tuple<Closing, Before>> {};
+
+// However a dialog is closed, the motion, the clock and the Pause mark are
+// as they were before it opened.
+TEST_P(DialogClosing, GivesTheMotionBackAsItFoundIt) {
+  const auto &[closing, state] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Enter(state));
+  const Motion before = MotionNow();
+  TForm *window = closing.dialog.window();
+  Motion during;
+  WhenModal([&](QWidget *) {
+    during = MotionNow();
+    CloseBy(closing.way, window,
+            closing.dialog.button ? closing.dialog.button()
+                                  : static_cast<QAbstractButton *>(nullptr));
+  });
+  closing.dialog.item()->trigger();
+  EXPECT_EQ(during, Motion(false, std::get<1>(before), std::get<2>(before)));
+  EXPECT_EQ(MotionNow(), before);
+  EXPECT_TRUE(window->isHidden());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(ConfuseForm->TheEnd->isVisible(), state == Before::ResultScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogClosing,
+                         ::testing::Combine(::testing::ValuesIn(EveryWayOfClosing()),
+                                            ::testing::Values(Before::Moving, Before::Paused,
+                                                              Before::ResultScreen)),
+                         [](const auto &info) {
+                           const Closing &closing = std::get<0>(info.param);
+                           const Before state = std::get<1>(info.param);
+                           return std::string(closing.dialog.name) + "_" + Name(closing.way) + "_" +
+                                  Name(state);
+                         });
+
+// ---------------------------------------------------------------------------
+// Colour window
+
+struct ColourButton {
+  const char *name;
+  TButton *(*button)();
+  TShape *(*shape)();
+  TEdit *(*swatch)();
+  TColor designed;
+};
+void PrintTo(const ColourButton &b, std::ostream *os) {
+  *os << b.name;
+}
+
+const ColourButton ColourButtons[] = {
+    {"LeftSquare", [] { return ColourForm->LSButton; }, [] { return ConfuseForm->Target2Cube; },
+     [] { return ColourForm->Edit1; }, clYellow},
+    {"RightSquare", [] { return ColourForm->RSButton; }, [] { return ConfuseForm->TargetCube; },
+     [] { return ColourForm->Edit2; }, clAqua},
+    {"LeftBullet", [] { return ColourForm->LBButton; }, [] { return ConfuseForm->Bullet; },
+     [] { return ColourForm->Edit3; }, clRed},
+    {"RightBullet", [] { return ColourForm->RBButton; }, [] { return ConfuseForm->Bullet2; },
+     [] { return ColourForm->Edit4; }, clRed},
+};
+
+// Fill and swatch of every row, in table order.
+std::vector<TColor> ShapeAndSwatchColours() {
+  std::vector<TColor> all;
+  for (const ColourButton &b : ColourButtons) {
+    all.push_back(b.shape()->brushColor());
+    all.push_back(b.swatch()->color());
+  }
+  return all;
+}
+
+std::size_t RowOf(const ColourButton &b) {
+  std::size_t row = 0;
+  while (ColourButtons[row].button != b.button)
+    ++row;
+  return row;
+}
+
+class ColourButtonTest : public DialogsTest, public ::testing::WithParamInterface<ColourButton> {};
+
+TEST_P(ColourButtonTest, SwatchStartsWithItsShapesDesignedColour) {
+  EXPECT_EQ(GetParam().swatch()->color(), GetParam().designed);
+  EXPECT_EQ(GetParam().shape()->brushColor(), GetParam().designed);
+}
+
+TEST_P(ColourButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const QColor chosen(0x12, 0x9A, 0xE4);
+  std::vector<TColor> expected = ShapeAndSwatchColours();
+  expected[2 * RowOf(GetParam())] = AsTColor(chosen);
+  expected[2 * RowOf(GetParam()) + 1] = AsTColor(chosen);
+  InColourWindow([&] { Pick(GetParam().button(), chosen, true); });
+  EXPECT_EQ(ShapeAndSwatchColours(), expected);
+  EXPECT_EQ(ColourForm->ColorDialog->color(), AsTColor(chosen));
+}
+
+// Cancel means cancel: neither the black the picker starts with nor a colour
+// confirmed earlier through another button is applied.
+TEST_P(ColourButtonTest, CancellingThePickerChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const ColourButton &other = ColourButtons[(RowOf(GetParam()) + 1) % std::size(ColourButtons)];
+  const QColor confirmed(0x40, 0x80, 0x20);
+  const QColor shownOnCancel(0xC8, 0x10, 0x64);
+  InColourWindow([&] {
+    const std::vector<TColor> untouched = ShapeAndSwatchColours();
+    Pick(GetParam().button(), shownOnCancel, false);
+    EXPECT_EQ(ShapeAndSwatchColours(), untouched) << "on the first use";
+    EXPECT_EQ(ColourForm->ColorDialog->color(), clBlack);
+
+    Pick(other.button(), confirmed, true);
+    const std::vector<TColor> afterConfirm = ShapeAndSwatchColours();
+    Pick(GetParam().button(), shownOnCancel, false);
+    EXPECT_EQ(ShapeAndSwatchColours(), afterConfirm) << "after a colour was confirmed";
+    EXPECT_EQ(ColourForm->ColorDialog->color(), AsTColor(confirmed));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ColourButtonTest, ::testing::ValuesIn(ColourButtons),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// One picker serves all four buttons: each opens with the colour last
+// confirmed through any of them, black before the first.
+TEST_F(DialogsTest, PickerStartsBlackAndIsSharedByTheFourButtons) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(ColourForm->ColorDialog->color(), clBlack);
+  InColourWindow([&] {
+    TColor last = clBlack;
+    int shade = 0;
+    for (const ColourButton &b : ColourButtons) {
+      const QColor pick(0x30 + shade, 0xA0 - shade, 0x50 + 2 * shade);
+      shade += 0x20;
+      EXPECT_EQ(AsTColor(Pick(b.button(), pick, true)), last) << b.name;
+      last = AsTColor(pick);
+    }
+  });
+}
+
+struct Square {
+  const char *name;
+  TButton *(*button)();
+  TShape *(*shape)();
+  TButton *(*fire)(); // the "Fire!" button that shoots at it
+  TColor designed;
+};
+void PrintTo(const Square &s, std::ostream *os) {
+  *os << s.name;
+}
+
+class SquareColour : public DialogsTest, public ::testing::WithParamInterface<Square> {};
+
+// The rules repaint a square from its swatch at a bounce and at a shot;
+// Replay paints the designed colour until then.
+TEST_P(SquareColour, ComesBackAtTheNextBounceAndShotAfterReplay) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const Square &sq = GetParam();
+  const QColor chosen(0x5A, 0x21, 0xB7);
+  InColourWindow([&] { Pick(sq.button(), chosen, true); });
+  ASSERT_EQ(sq.shape()->brushColor(), AsTColor(chosen));
+
+  ConfuseForm->Replay();
+  EXPECT_EQ(sq.shape()->brushColor(), sq.designed);
+  int top = sq.shape()->y();
+  for (int tick = 0; tick < 2000 && sq.shape()->brushColor() == sq.designed; ++tick) {
+    top = sq.shape()->y();
+    Ticks(1);
+  }
+  EXPECT_EQ(sq.shape()->brushColor(), AsTColor(chosen));
+  EXPECT_TRUE(top <= 0 || top + 60 >= ConfuseForm->clientHeight() - 1)
+      << "repainted at Top " << top << ", away from an edge";
+
+  ConfuseForm->Replay();
+  EXPECT_EQ(sq.shape()->brushColor(), sq.designed);
+  QTest::mouseClick(sq.fire(), Qt::LeftButton);
+  EXPECT_EQ(sq.shape()->brushColor(), AsTColor(chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, SquareColour,
+    ::testing::Values(Square{"RightSquare", [] { return ColourForm->RSButton; },
+                             [] { return ConfuseForm->TargetCube; },
+                             [] { return ConfuseForm->FireButton; }, clAqua},
+                      Square{"LeftSquare", [] { return ColourForm->LSButton; },
+                             [] { return ConfuseForm->Target2Cube; },
+                             [] { return ConfuseForm->Fire2Button; }, clYellow}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// No rule ever repaints a ball: not a shot, a hit, a miss, Replay or a new game.
+TEST_F(DialogsTest, ABallKeepsItsNewColour) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const QColor left(0x11, 0x77, 0x33);
+  const QColor right(0x99, 0x22, 0xCC);
+  InColourWindow([&] {
+    Pick(ColourForm->LBButton, left, true);
+    Pick(ColourForm->RBButton, right, true);
+  });
+  for (int round = 0; round < 2; ++round) {
+    ConfuseForm->FireButton->click();
+    ConfuseForm->Fire2Button->click();
+    Ticks(400);
+    ConfuseForm->Replay();
+    ConfuseForm->NewGame1->trigger();
+  }
+  EXPECT_EQ(ConfuseForm->Bullet->brushColor(), AsTColor(left));
+  EXPECT_EQ(ConfuseForm->Bullet2->brushColor(), AsTColor(right));
+}
+
+// ---------------------------------------------------------------------------
+// End window
+
+class EndDialogTest : public DialogsTest {
+protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Enter(Before::ResultScreen));
+  }
+
+  // Clicks "THE END .... " and runs action on the window it opens.
+  static QWidget *ClickTheEnd(const std::function<void()> &action) {
+    QWidget *modal = nullptr;
+    WhenModal([&](QWidget *m) {
+      modal = m;
+      action();
+      if (EndForm->isVisible())
+        EndForm->hide();
+    });
+    QTest::mouseClick(ConfuseForm->TheEnd, Qt::LeftButton);
+    return modal;
+  }
+
+  static void ExpectResultScreen() {
+    EXPECT_TRUE(ConfuseForm->TheEnd->isVisible());
+    EXPECT_FALSE(ConfuseForm->Timer1->isEnabled());
+    EXPECT_EQ(ConfuseForm->color(), clBlack);
+    EXPECT_EQ(ConfuseForm->CommandPanel->color(), clWhite);
+    EXPECT_FALSE(ConfuseForm->CommandPanel->isEnabled());
+    EXPECT_EQ(ConfuseForm->Command2Panel->color(), clWhite);
+    EXPECT_FALSE(ConfuseForm->Command2Panel->isEnabled());
+    EXPECT_TRUE(ConfuseForm->TargetCube->isHidden());
+    EXPECT_TRUE(ConfuseForm->MissedBox->isVisible());
+    EXPECT_TRUE(ConfuseForm->TimeBox->isVisible());
+  }
+};
+
+// The end window leaves the timers alone: the motion is already still.
+TEST_F(EndDialogTest, TheEndOpensItModally) {
+  const Motion before = MotionNow();
+  Motion during;
+  EXPECT_EQ(ClickTheEnd([&] { during = MotionNow(); }), EndForm);
+  EXPECT_EQ(during, before);
+}
+
+TEST_F(EndDialogTest, ReplayClosesItAndRestoresThePlayfield) {
+  ClickTheEnd([] { QTest::mouseClick(EndForm->Button1, Qt::LeftButton); });
+  EXPECT_TRUE(EndForm->isHidden());
+  EXPECT_TRUE(ConfuseForm->isVisible());
+  for (TPanel *panel : {ConfuseForm->CommandPanel, ConfuseForm->Command2Panel}) {
+    EXPECT_EQ(panel->color(), clBlack);
+    EXPECT_TRUE(panel->isEnabled());
+  }
+  EXPECT_EQ(ConfuseForm->color(), clWhite);
+  for (QWidget *shown : std::initializer_list<QWidget *>{
+           ConfuseForm->TargetCube, ConfuseForm->Target2Cube, ConfuseForm->LevelBox})
+    EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+  for (QWidget *hidden : std::initializer_list<QWidget *>{
+           ConfuseForm->MissedBox, ConfuseForm->TimeBox, ConfuseForm->TheEnd})
+    EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+  EXPECT_TRUE(ConfuseForm->Timer1->isEnabled());
+  const game::PlayState &s = ConfuseForm->State();
+  EXPECT_EQ(std::tuple(s.Hits, s.Hits2, s.Shots, s.Missed, s.Seconds, s.Level),
+            std::tuple(0, 0, 0, 0, 0, 1));
+  EXPECT_EQ(ConfuseForm->HitBox->text(), "0");
+  EXPECT_EQ(ConfuseForm->Hit2Box->text(), "0");
+  EXPECT_EQ(ConfuseForm->LevelBox->text(), "1");
+}
+
+TEST_F(EndDialogTest, CloseClosesItAndTheMainWindow) {
+  ClickTheEnd([] { QTest::mouseClick(EndForm->Button2, Qt::LeftButton); });
+  EXPECT_TRUE(EndForm->isHidden());
+  EXPECT_TRUE(ConfuseForm->isHidden());
+}
+
+class EndWindowClosing : public EndDialogTest, public ::testing::WithParamInterface<Way> {};
+
+// Only its buttons act; any other way out leaves the result screen for
+// "THE END .... " to open the window again.
+TEST_P(EndWindowClosing, LeavesTheResultScreen) {
+  ClickTheEnd([] { CloseBy(GetParam(), EndForm, nullptr); });
+  EXPECT_TRUE(EndForm->isHidden());
+  ExpectResultScreen();
+  EXPECT_EQ(ClickTheEnd([] {}), EndForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EndWindowClosing,
+                         ::testing::Values(Way::Close, Way::Escape, Way::CloseBoxOrAltF4),
+                         [](const auto &info) { return std::string(Name(info.param)); });
+
+// ---------------------------------------------------------------------------
+// Best Scores
+
+// "Reset Scores" has nothing to reset: the window stays, and neither the
+// game nor the stilled motion changes.
+TEST_F(DialogsTest, ResetScoresDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ConfuseForm->Timer1->setEnabled(true);
+  ConfuseForm->FireButton->click();
+  Ticks(20);
+  const auto counters = Counters(ConfuseForm->State());
+  const QPoint ball = ConfuseForm->Bullet->pos();
+  const QString label = BestForm->Label1->text();
+  QWidget *modal = nullptr;
+  WhenModal([&](QWidget *) {
+    const Motion entered = MotionNow();
+    QTest::mouseClick(BestForm->ClearButton, Qt::LeftButton);
+    modal = QApplication::activeModalWidget();
+    EXPECT_TRUE(BestForm->isVisible());
+    EXPECT_EQ(MotionNow(), entered);
+    QTest::mouseClick(BestForm->OKButton, Qt::LeftButton);
+  });
+  ConfuseForm->BestScores1->trigger();
+  EXPECT_EQ(modal, BestForm);
+  EXPECT_EQ(Counters(ConfuseForm->State()), counters);
+  EXPECT_EQ(ConfuseForm->Bullet->pos(), ball);
+  EXPECT_EQ(BestForm->Label1->text(), label);
+}
+
+// ---------------------------------------------------------------------------
+// Windows and their controls as designed
+
+struct Window {
+  const char *name;
+  TForm *(*form)();
+  const char *caption;
+  QSize client;
+  bool fixedSize;
+  std::optional<QPoint> designed; // none: centred on the screen
+};
+void PrintTo(const Window &w, std::ostream *os) {
+  *os << w.name;
+}
+
+const Window Windows[] = {
+    {"ColourForm", Colour, "Change colours", QSize(213, 220), false, QPoint(413, 225)},
+    {"EndForm", End, "You've won!", QSize(198, 66), false, QPoint(411, 252)},
+    {"BestForm", Best, "Best Scores", QSize(458, 213), false, QPoint(324, 199)},
+    {"AboutForm", About, "About Zadnoril...", QSize(250, 135), true, std::nullopt},
+    {"WhatForm", What, "How to play Zandoril", QSize(388, 148), true, std::nullopt},
+};
+
+class WindowTest : public DialogsTest, public ::testing::WithParamInterface<Window> {
+protected:
+  void ShowIt() {
+    GetParam().form()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(GetParam().form()));
+  }
+};
+
+TEST_P(WindowTest, HasItsCaptionClientSizeFontAndFrame) {
+  ASSERT_NO_FATAL_FAILURE(ShowIt());
+  TForm *form = GetParam().form();
+  EXPECT_EQ(form->windowTitle(), GetParam().caption);
+  EXPECT_EQ(QSize(form->clientWidth(), form->clientHeight()), GetParam().client);
+  EXPECT_EQ(form->color(), clBtnFace);
+  EXPECT_EQ(form->font().family(), "MS Sans Serif");
+  EXPECT_EQ(form->font().pixelSize(), 11);
+  if (GetParam().fixedSize) {
+    EXPECT_EQ(form->minimumSize(), form->size());
+    EXPECT_EQ(form->maximumSize(), form->size());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  } else {
+    EXPECT_NE(form->minimumSize(), form->maximumSize());
+  }
+}
+
+// A window opens where it was designed to, or centred; once moved, it opens
+// where it was left.
+TEST_P(WindowTest, OpensInItsPlaceAndKeepsAMovedPosition) {
+  ASSERT_NO_FATAL_FAILURE(ShowIt());
+  TForm *form = GetParam().form();
+  if (GetParam().designed) {
+    EXPECT_EQ(form->pos(), *GetParam().designed);
+  } else {
+    const QPoint off =
+        form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 1) << "off centre by " << off.x();
+    EXPECT_LE(std::abs(off.y()), 1) << "off centre by " << off.y();
+  }
+  const QPoint moved = form->pos() + QPoint(37, -21);
+  form->move(moved);
+  form->close();
+  ASSERT_NO_FATAL_FAILURE(ShowIt());
+  EXPECT_EQ(form->pos(), moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, WindowTest, ::testing::ValuesIn(Windows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct Control {
+  const char *window;
+  TForm *(*form)();
+  const char *name;
+  const char *kind;
+  QRect geometry;
+  const char *text; // null: not a text control
+};
+void PrintTo(const Control &c, std::ostream *os) {
+  *os << c.window << "." << c.name;
+}
+
+const Control Controls[] = {
+    {"ColourForm", Colour, "Label1", "TLabel", QRect(48, 12, 37, 13), "Change"},
+    {"ColourForm", Colour, "Label2", "TLabel", QRect(128, 12, 60, 13), "New colour: "},
+    {"ColourForm", Colour, "LSButton", "TButton", QRect(32, 36, 75, 25), "Left Square"},
+    {"ColourForm", Colour, "RSButton", "TButton", QRect(32, 72, 75, 25), "Right Square"},
+    {"ColourForm", Colour, "LBButton", "TButton", QRect(32, 108, 75, 25), "Left Bullet"},
+    {"ColourForm", Colour, "RBButton", "TButton", QRect(32, 144, 75, 25), "Right Bullet"},
+    {"ColourForm", Colour, "Edit1", "TEdit", QRect(140, 36, 29, 21), ""},
+    {"ColourForm", Colour, "Edit2", "TEdit", QRect(140, 72, 29, 21), ""},
+    {"ColourForm", Colour, "Edit3", "TEdit", QRect(140, 108, 29, 21), ""},
+    {"ColourForm", Colour, "Edit4", "TEdit", QRect(140, 144, 29, 21), ""},
+    {"ColourForm", Colour, "Button1", "TButton", QRect(60, 188, 75, 25), "Close"},
+    {"EndForm", End, "Button1", "TButton", QRect(20, 20, 75, 25), "Replay!"},
+    {"EndForm", End, "Button2", "TButton", QRect(104, 20, 75, 25), "Close"},
+    {"AboutForm", About, "Label1", "TLabel", QRect(24, 16, 208, 13),
+     "This is just a silly game that I finished writing "},
+    {"AboutForm", About, "Label2", "TLabel", QRect(76, 24, 3, 13), ""},
+    {"AboutForm", About, "Label3", "TLabel", QRect(104, 80, 53, 13), "Version 1.0"},
+    {"AboutForm", About, "Label4", "TLabel", QRect(92, 60, 73, 13), "by Ternovar"},
+    {"AboutForm", About, "Label5", "TLabel", QRect(52, 32, 151, 13),
+     "during a rainy sunday afternoon."},
+    {"AboutForm", About, "Button1", "TButton", QRect(92, 104, 75, 25), "OK"},
+    {"WhatForm", What, "Memo1", "TMemo", QRect(0, 0, 388, 148), nullptr},
+    {"BestForm", Best, "Label1", "TLabel", QRect(132, 80, 208, 13),
+     "I'm thinking about how to implement this one"},
+    {"BestForm", Best, "OKButton", "TButton", QRect(140, 176, 75, 25), "OK"},
+    {"BestForm", Best, "ClearButton", "TButton", QRect(240, 176, 75, 25), "Reset Scores"},
+};
+
+class ControlTest : public DialogsTest, public ::testing::WithParamInterface<Control> {};
+
+// Labels size themselves to their text in our font, so only their place and
+// height follow the design; their width is the text's.
+TEST_P(ControlTest, MatchesItsDesign) {
+  const Control &c = GetParam();
+  TForm *form = c.form();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  auto *w = form->centralWidget()->findChild<QWidget *>(c.name, Qt::FindDirectChildrenOnly);
+  ASSERT_NE(w, nullptr) << "no control of that name in the client area";
+  EXPECT_STREQ(w->metaObject()->className(), c.kind);
+  EXPECT_TRUE(w->isVisible());
+  if (std::string(c.kind) == "TLabel") {
+    EXPECT_EQ(w->pos(), c.geometry.topLeft());
+    EXPECT_EQ(w->size(), w->sizeHint());
+    EXPECT_NEAR(w->height(), c.geometry.height(), 2);
+  } else {
+    EXPECT_EQ(w->geometry(), c.geometry);
+  }
+  if (c.text) {
+    EXPECT_EQ(w->property("text").toString(), QString(c.text));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ControlTest, ::testing::ValuesIn(Controls), [](const auto &info) {
+  return std::string(info.param.window) + "_" + info.param.name;
+});
+
+// The memo fills the window and holds its ten lines as written, spaces and all.
+TEST_F(DialogsTest, HowToPlayHoldsItsTenLinesReadOnlyAndWrapped) {
+  const QString indent(44, ' ');
+  const QStringList lines = {
+      "The idea is  to shoot as many squares as possible by using the \"Fire!\" buttons ",
+      "on both sides. With the right fire button the right square is attacked. There are  3",
+      "different levels, and statisitcs of your play when you finish the game.",
+      indent + "Enjoy the game!!",
+      "",
+      "Het is de bedoeling dat u de gele vierkanten raakt met de rode ballen, welke ",
+      "tevoorschijn komen als u op \"Fire!\" klikt. De rechter fire valt het rechter vierkant ",
+      "aan, en vice versa. Voorts zijn er verschillende niveaus en aan het einde van ",
+      "de game komen er een paar details tevoorschijn met uw spelstatistieken.",
+      indent + "Veel plezier!!",
+  };
+  WhatForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WhatForm));
+  const QTextDocument *doc = WhatForm->Memo1->document();
+  ASSERT_EQ(doc->blockCount(), lines.size());
+  for (int i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(doc->findBlockByNumber(i).text(), lines[i]) << "line " << i + 1;
+  EXPECT_TRUE(WhatForm->Memo1->isReadOnly());
+  EXPECT_EQ(WhatForm->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(WhatForm->Memo1->geometry(), WhatForm->centralWidget()->rect());
+}
+
+} // namespace

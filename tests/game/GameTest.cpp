@@ -1,5 +1,0 @@
-#include "game/Game.h"
-
-#include <gtest/gtest.h>
-
-TEST(Placeholder, Builds) { SUCCEED(); }
