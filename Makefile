@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench sanitize clean
 
 deps:
 	@tools/install-deps
@@ -20,5 +20,32 @@ test: build
 bench: build
 	$(BUILD)/bench/bench_rules
 
+# Every test under AddressSanitizer, LeakSanitizer and UBSan, the monkey with
+# 4 x 25,000 events among them, in a build tree of its own.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:fast_unwind_on_malloc=0:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDORIL_SANITIZE=ON -DMONKEY_EVENTS=25000
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600 -E '^Install\.'
+
+.PHONY: install package screenshot
+PREFIX ?= /usr/local
+
+# DESTDIR, when given, is put before PREFIX, as for staged installs.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/zandoril_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Plays the game under Xvfb and saves docs/playing.png and docs/result.png.
+screenshot: build
+	cmake --build $(BUILD) --target screenshot
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

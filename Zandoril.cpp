@@ -6,6 +6,7 @@
 #include "forms/whattodo.h"
 #include "vcl/TApplication.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[]) {
@@ -13,6 +14,7 @@ int main(int argc, char *argv[]) {
   try {
     Application->Initialize();
     Application->setTitle("Zandoril");
+    QGuiApplication::setDesktopFileName("org.zandoril.Zandoril");
     Application->setWindowIcon(QIcon(":/zandoril.png"));
     Application->CreateForm(ConfuseForm);
     Application->CreateForm(AboutForm);

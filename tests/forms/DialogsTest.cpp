@@ -537,6 +537,8 @@ TEST_F(EndDialogTest, TheEndOpensItModally) {
 }
 
 TEST_F(EndDialogTest, ReplayClosesItAndRestoresThePlayfield) {
+  // The clock would go on counting from the cleared 0 before it is read.
+  ConfuseForm->Timer2->setEnabled(false);
   ClickTheEnd([] { QTest::mouseClick(EndForm->Button1, Qt::LeftButton); });
   EXPECT_TRUE(EndForm->isHidden());
   EXPECT_TRUE(ConfuseForm->isVisible());

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "ThrowingThroughQt.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -650,7 +651,10 @@ TEST_F(MainWindowTest, ExceptionInAButtonHandlerIsShownAndPlayGoesOn) {
   ShownMessage shown;
   CloseMessageBoxWhenShown(shown);
 
-  QTest::mouseClick(ConfuseForm->FireButton, Qt::LeftButton);
+  {
+    [[maybe_unused]] ThrowingThroughQt throwing;
+    QTest::mouseClick(ConfuseForm->FireButton, Qt::LeftButton);
+  }
   ASSERT_TRUE(shown.Closed);
   EXPECT_EQ(shown.Title, "Zandoril");
   EXPECT_EQ(shown.Title, Application->Title());

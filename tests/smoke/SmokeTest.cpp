@@ -140,5 +140,5 @@ TEST(Smoke, TheGamePlaysAndQuitsCleanly) {
   Xdotool({"key", "ctrl+q"});
   ASSERT_TRUE(game.waitForFinished(10000)) << "Ctrl+Q did not end the game";
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game.exitCode(), 0);
+  EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
 }

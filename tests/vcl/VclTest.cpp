@@ -1,3 +1,4 @@
+#include "ThrowingThroughQt.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
 #include "vcl/TColor.h"
@@ -378,7 +379,10 @@ TEST_F(Vcl, ExceptionInAHandlerIsShownAndPlayGoesOn) {
     text = box->text();
     box->accept();
   });
-  QTest::mouseClick(form->Other, Qt::LeftButton);
+  {
+    [[maybe_unused]] ThrowingThroughQt throwing;
+    QTest::mouseClick(form->Other, Qt::LeftButton);
+  }
   EXPECT_EQ(title, "Probe");
   EXPECT_EQ(text, "boom");
 
