@@ -1,12 +1,6 @@
 #pragma once
 
-#include "forms/ChangeColorU.h"
-#include "forms/ZandorilU.h"
-#include "forms/about.h"
-#include "forms/bestscore.h"
-#include "forms/endofgame.h"
-#include "forms/whattodo.h"
-#include "vcl/TApplication.h"
+#include "StartUp.h"
 
 #include <QTest>
 #include <QTimer>
@@ -23,14 +17,7 @@ class GameTest : public ::testing::Test {
 protected:
   void SetUp() override {
     App = std::make_unique<TApplication>(Argc, Argv);
-    Application->Initialize();
-    Application->setTitle("Zandoril");
-    Application->CreateForm(ConfuseForm);
-    Application->CreateForm(AboutForm);
-    Application->CreateForm(WhatForm);
-    Application->CreateForm(BestForm);
-    Application->CreateForm(EndForm);
-    Application->CreateForm(ColourForm);
+    CreateTheWindows();
   }
   void TearDown() override { App.reset(); }
 

@@ -5,13 +5,7 @@
 //   monkey --seed N --events N
 //
 // A failure prints the seed and the event; the same seed replays it.
-#include "forms/ChangeColorU.h"
-#include "forms/ZandorilU.h"
-#include "forms/about.h"
-#include "forms/bestscore.h"
-#include "forms/endofgame.h"
-#include "forms/whattodo.h"
-#include "vcl/TApplication.h"
+#include "StartUp.h"
 
 #include <QColorDialog>
 #include <QLineEdit>
@@ -401,14 +395,7 @@ int main(int argc, char *argv[]) {
 
   int qtArgc = 1;
   TApplication app(qtArgc, argv);
-  Application->Initialize();
-  Application->setTitle("Zandoril");
-  Application->CreateForm(ConfuseForm);
-  Application->CreateForm(AboutForm);
-  Application->CreateForm(WhatForm);
-  Application->CreateForm(BestForm);
-  Application->CreateForm(EndForm);
-  Application->CreateForm(ColourForm);
+  CreateTheWindows();
 
   Monkey monkey(seed, events);
   monkey.Attach();

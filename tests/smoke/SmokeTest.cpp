@@ -1,6 +1,8 @@
 // Starts the real game on an X display and plays it through xdotool, as a
 // player would: the window appears, a shot flies, F1 opens the help window,
 // its close box closes it, and Ctrl+Q ends the program cleanly.
+#include "RealWindow.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -15,44 +17,6 @@
 #include <optional>
 
 namespace {
-
-QString Xdotool(const QStringList &arguments) {
-  QProcess p;
-  p.start("xdotool", arguments);
-  p.waitForFinished(5000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// The first window with exactly this title, waiting for it to be mapped.
-std::optional<WId> FindWindow(const QString &title) {
-  for (int i = 0; i < 100; ++i) {
-    const QString found = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
-    if (!found.isEmpty())
-      return found.split('\n').first().toULongLong();
-    QTest::qWait(100);
-  }
-  return std::nullopt;
-}
-
-QRect Geometry(WId window) {
-  QRect r;
-  for (const QString &line :
-       Xdotool({"getwindowgeometry", "--shell", QString::number(window)}).split('\n')) {
-    const auto kv = line.split('=');
-    if (kv.size() != 2)
-      continue;
-    const int v = kv[1].toInt();
-    if (kv[0] == "X")
-      r.moveLeft(v);
-    else if (kv[0] == "Y")
-      r.moveTop(v);
-    else if (kv[0] == "WIDTH")
-      r.setWidth(v);
-    else if (kv[0] == "HEIGHT")
-      r.setHeight(v);
-  }
-  return r;
-}
 
 // What a window manager sends when the close box is clicked.
 void PressCloseBox(WId window) {
@@ -79,7 +43,7 @@ void PressCloseBox(WId window) {
 
 // Leftmost column of red along a row of the window's picture, if any.
 std::optional<int> RedAt(WId window, int row) {
-  const QImage image = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+  const QImage image = Grab(window);
   for (int x = 0; x < image.width(); ++x) {
     const QColor c = image.pixelColor(x, row);
     if (c.red() > 200 && c.green() < 60 && c.blue() < 60)

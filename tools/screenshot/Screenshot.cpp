@@ -1,8 +1,10 @@
 // Plays the real game on an X display through xdotool and saves two pictures
 // of its window into the folder given: playing.png with both balls in flight,
 // and result.png once twenty hits have ended the game.
+#include "RealWindow.h"
 #include <QDir>
 #include <QElapsedTimer>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -15,47 +17,6 @@
 #include <vector>
 
 namespace {
-
-QString Xdotool(const QStringList &arguments) {
-  QProcess p;
-  p.start("xdotool", arguments);
-  p.waitForFinished(5000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-std::optional<WId> FindWindow(const QString &title) {
-  for (int i = 0; i < 100; ++i) {
-    const QString found = Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
-    if (!found.isEmpty())
-      return found.split('\n').first().toULongLong();
-    QTest::qWait(100);
-  }
-  return std::nullopt;
-}
-
-QRect Geometry(WId window) {
-  QRect r;
-  for (const QString &line :
-       Xdotool({"getwindowgeometry", "--shell", QString::number(window)}).split('\n')) {
-    const auto kv = line.split('=');
-    if (kv.size() != 2)
-      continue;
-    const int v = kv[1].toInt();
-    if (kv[0] == "X")
-      r.moveLeft(v);
-    else if (kv[0] == "Y")
-      r.moveTop(v);
-    else if (kv[0] == "WIDTH")
-      r.setWidth(v);
-    else if (kv[0] == "HEIGHT")
-      r.setHeight(v);
-  }
-  return r;
-}
-
-QImage Grab(WId window) {
-  return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-}
 
 bool IsRed(QColor c) {
   return c.red() > 200 && c.green() < 60 && c.blue() < 60;
