@@ -781,3 +781,32 @@ TEST_F(DialogsTest, HowToPlayHoldsItsTenLinesReadOnlyAndWrapped) {
 }
 
 } // namespace
+
+// While a dialog is up the main window takes no input: its shortcut keys and
+// its buttons do nothing until the dialog is closed.
+TEST_F(DialogsTest, MainWindowTakesNoInputBehindADialog) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  QWindow *main = ConfuseForm->windowHandle();
+  const auto fireAt =
+      ConfuseForm->FireButton->mapTo(ConfuseForm, ConfuseForm->FireButton->rect().center());
+  WhenModal([&](QWidget *modal) {
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+      QTest::keyClick(main, key);
+    QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
+    QTest::mouseClick(main, Qt::LeftButton, {}, fireAt);
+    EXPECT_EQ(QApplication::activeModalWidget(), modal);
+    EXPECT_FALSE(ConfuseForm->Pause->isChecked());
+    EXPECT_TRUE(ConfuseForm->isVisible());
+    EXPECT_EQ(ConfuseForm->State().Shots, 0);
+    modal->close();
+  });
+  ConfuseForm->About1->trigger();
+
+  // The same input reaches the window once the dialog is gone.
+  QTest::mouseClick(main, Qt::LeftButton, {}, fireAt);
+  EXPECT_EQ(ConfuseForm->State().Shots, 1);
+  ConfuseForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ConfuseForm));
+  QTest::keyClick(main, Qt::Key_F3);
+  EXPECT_TRUE(ConfuseForm->Pause->isChecked());
+}
