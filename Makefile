@@ -17,8 +17,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120
 
+# One table of every benchmark against its floor; about four minutes.
 bench: build
-	$(BUILD)/bench/bench_rules
+	@sh bench/run $(BUILD)
 
 # Every test under AddressSanitizer, LeakSanitizer and UBSan, the monkey with
 # 4 x 25,000 events among them, in a build tree of its own.

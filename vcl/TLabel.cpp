@@ -9,10 +9,19 @@ void TLabel::setText(const QString &text) {
   FitText();
 }
 
+// Until the label is first polished its font may still be on the way to its
+// final form; measuring each step would load fonts that nothing keeps.
 void TLabel::changeEvent(QEvent *event) {
   TControlOf<QLabel>::changeEvent(event);
-  if (event->type() == QEvent::FontChange)
+  if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_WState_Polished))
     FitText();
+}
+
+bool TLabel::event(QEvent *event) {
+  const bool done = TControlOf<QLabel>::event(event);
+  if (event->type() == QEvent::Polish)
+    FitText();
+  return done;
 }
 
 void TLabel::FitText() {

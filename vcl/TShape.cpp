@@ -1,5 +1,6 @@
 #include "vcl/TShape.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,8 +23,10 @@ void TShape::setBrushColor(TColor colour) {
   }
 }
 
-void TShape::paintEvent(QPaintEvent *) {
+void TShape::paintEvent(QPaintEvent *event) {
   QPainter p(this);
+  // With a clip of its own the painter strokes the outline on its fast path.
+  p.setClipRect(event->rect());
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(ToQColor(BrushColor));
