@@ -13,17 +13,10 @@
 // Under callgrind the frame modes count only their tick loop and the start-up
 // modes stop counting at the first paint.
 #include "bench/Floor.h"
-#include "forms/ChangeColorU.h"
-#include "forms/ZandorilU.h"
-#include "forms/about.h"
-#include "forms/bestscore.h"
-#include "forms/endofgame.h"
-#include "forms/whattodo.h"
-#include "vcl/TApplication.h"
+#include "tests/support/StartUp.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPixmapCache>
 #include <QTimer>
 
@@ -97,16 +90,7 @@ double Quantile(std::vector<double> v, double q) {
 // The application and its six windows, built as start-up builds them.
 std::unique_ptr<TApplication> MakeGame() {
   auto app = std::make_unique<TApplication>(QtArgc, QtArgv);
-  Application->Initialize();
-  Application->setTitle("Zandoril");
-  QGuiApplication::setDesktopFileName("org.zandoril.Zandoril");
-  Application->setWindowIcon(QIcon(":/zandoril.png"));
-  Application->CreateForm(ConfuseForm);
-  Application->CreateForm(AboutForm);
-  Application->CreateForm(WhatForm);
-  Application->CreateForm(BestForm);
-  Application->CreateForm(EndForm);
-  Application->CreateForm(ColourForm);
+  CreateTheWindows();
   return app;
 }
 
