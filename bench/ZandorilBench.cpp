@@ -16,7 +16,6 @@
 #include "tests/support/StartUp.h"
 
 #include <QAbstractEventDispatcher>
-#include <QGuiApplication>
 #include <QPixmapCache>
 #include <QTimer>
 
