@@ -94,11 +94,17 @@ TEST(Smoke, TheGamePlaysAndQuitsCleanly) {
   Xdotool({"key", "F1"});
   const auto help = FindWindow("How to play Zandoril");
   ASSERT_TRUE(help) << "F1 opened no help window";
-  PressCloseBox(*help);
-  for (int i = 0;
-       i < 50 && !Xdotool({"search", "--onlyvisible", "--name", "^How to play"}).isEmpty(); ++i)
+  // A close request that comes while the window is still being shown can go
+  // unseen, so press again now and then, as a player would.
+  const auto helpOpen = [] {
+    return !Xdotool({"search", "--onlyvisible", "--name", "^How to play"}).isEmpty();
+  };
+  for (int i = 0; i < 100 && helpOpen(); ++i) {
+    if (i % 10 == 0)
+      PressCloseBox(*help);
     QTest::qWait(100);
-  EXPECT_TRUE(Xdotool({"search", "--onlyvisible", "--name", "^How to play"}).isEmpty());
+  }
+  EXPECT_FALSE(helpOpen()) << "the close box did not close the help window";
 
   Xdotool({"windowfocus", "--sync", QString::number(*main)});
   Xdotool({"key", "ctrl+q"});
