@@ -11,7 +11,6 @@ public:
   explicit TColorDialog(QObject *parent = nullptr) : QObject(parent) {}
 
   TColor color() const { return Color; }
-  void setColor(TColor colour) { Color = colour; }
 
   // Shows the picker modally with color() preselected. Returns whether the
   // user confirmed; only then does color() change.

@@ -58,7 +58,7 @@ int TForm::clientHeight() const {
   return centralWidget() ? centralWidget()->height() : height();
 }
 
-int TForm::ShowModal() {
+void TForm::ShowModal() {
   QEventLoop loop;
   ModalLoop = &loop;
   setWindowModality(Qt::ApplicationModal);
@@ -68,7 +68,6 @@ int TForm::ShowModal() {
   loop.exec(QEventLoop::DialogExec);
   ModalLoop = nullptr;
   setWindowModality(Qt::NonModal);
-  return 0;
 }
 
 // The first showing places the form; later ones keep where it was left.

@@ -42,7 +42,7 @@ public:
 
   // Shows the form and runs a nested event loop until it is hidden. Other
   // windows take no input meanwhile; timers keep running.
-  int ShowModal();
+  void ShowModal();
   void Close() { close(); }
 
   void setVisible(bool visible) override;

@@ -9,6 +9,5 @@
 // number of its key (virtual-key code in the low byte, 0x2000 Shift,
 // 0x4000 Ctrl, 0x8000 Alt), in a "ShortCut" property.
 using TMainMenu = QMenuBar;
-using TMenuItem = QAction;
 
 QKeySequence ShortCutToKey(int shortCut);
