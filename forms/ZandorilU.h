@@ -6,50 +6,10 @@
 
 // The main window: the playfield between the two panels, the level and
 // result displays, the two timers and the menu.
-class TConfuseForm : public TForm, private Ui::TConfuseForm, private game::Playfield {
+class TConfuseForm : public TForm, public Ui::TConfuseForm, private game::Playfield {
   Q_OBJECT
-  friend class TApplication;
 
 public:
-  using Ui::TConfuseForm::About1;
-  using Ui::TConfuseForm::BestScores1;
-  using Ui::TConfuseForm::Bullet;
-  using Ui::TConfuseForm::Bullet2;
-  using Ui::TConfuseForm::Changecolours1;
-  using Ui::TConfuseForm::Command2Panel;
-  using Ui::TConfuseForm::CommandPanel;
-  using Ui::TConfuseForm::Exit1;
-  using Ui::TConfuseForm::File1;
-  using Ui::TConfuseForm::Fire2Button;
-  using Ui::TConfuseForm::FireButton;
-  using Ui::TConfuseForm::Help1;
-  using Ui::TConfuseForm::Hit2Box;
-  using Ui::TConfuseForm::HitBox;
-  using Ui::TConfuseForm::Label1;
-  using Ui::TConfuseForm::Label2;
-  using Ui::TConfuseForm::Label3;
-  using Ui::TConfuseForm::Label4;
-  using Ui::TConfuseForm::Label5;
-  using Ui::TConfuseForm::Label6;
-  using Ui::TConfuseForm::Label7;
-  using Ui::TConfuseForm::Level1;
-  using Ui::TConfuseForm::LevelBox;
-  using Ui::TConfuseForm::MainMenu1;
-  using Ui::TConfuseForm::MissedBox;
-  using Ui::TConfuseForm::N1;
-  using Ui::TConfuseForm::N2;
-  using Ui::TConfuseForm::NewGame1;
-  using Ui::TConfuseForm::Options1;
-  using Ui::TConfuseForm::Pause;
-  using Ui::TConfuseForm::Sound1;
-  using Ui::TConfuseForm::Target2Cube;
-  using Ui::TConfuseForm::TargetCube;
-  using Ui::TConfuseForm::TheEnd;
-  using Ui::TConfuseForm::TimeBox;
-  using Ui::TConfuseForm::Timer1;
-  using Ui::TConfuseForm::Timer2;
-  using Ui::TConfuseForm::Whattodo;
-
   const game::PlayState &State() const { return Play.State(); }
 
 public slots:

@@ -4,13 +4,8 @@
 #include "vcl/TForm.h"
 
 // Opened from the result screen: play again, or end the program.
-class TEndForm : public TForm, private Ui::TEndForm {
+class TEndForm : public TForm, public Ui::TEndForm {
   Q_OBJECT
-  friend class TApplication;
-
-public:
-  using Ui::TEndForm::Button1;
-  using Ui::TEndForm::Button2;
 
 public slots:
   void Button1Click();

@@ -4,12 +4,8 @@
 #include "vcl/TForm.h"
 
 // How to play, in English and Dutch.
-class TWhatForm : public TForm, private Ui::TWhatForm {
+class TWhatForm : public TForm, public Ui::TWhatForm {
   Q_OBJECT
-  friend class TApplication;
-
-public:
-  using Ui::TWhatForm::Memo1;
 };
 
 extern TWhatForm *WhatForm;
