@@ -1,27 +1,10 @@
-#include "forms/ChangeColorU.h"
-#include "forms/ZandorilU.h"
-#include "forms/about.h"
-#include "forms/bestscore.h"
-#include "forms/endofgame.h"
-#include "forms/whattodo.h"
+#include "forms/StartUp.h"
 #include "vcl/TApplication.h"
-
-#include <QGuiApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[]) {
   TApplication app(argc, argv);
   try {
-    Application->Initialize();
-    Application->setTitle("Zandoril");
-    QGuiApplication::setDesktopFileName("org.zandoril.Zandoril");
-    Application->setWindowIcon(QIcon(":/zandoril.png"));
-    Application->CreateForm(ConfuseForm);
-    Application->CreateForm(AboutForm);
-    Application->CreateForm(WhatForm);
-    Application->CreateForm(BestForm);
-    Application->CreateForm(EndForm);
-    Application->CreateForm(ColourForm);
+    StartUp();
     Application->Run();
   } catch (const Exception &e) {
     Application->ShowException(e);

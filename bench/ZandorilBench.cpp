@@ -13,7 +13,9 @@
 // Under callgrind the frame modes count only their tick loop and the start-up
 // modes stop counting at the first paint.
 #include "bench/Floor.h"
-#include "tests/support/StartUp.h"
+#include "forms/StartUp.h"
+#include "forms/ZandorilU.h"
+#include "vcl/TApplication.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPixmapCache>
@@ -89,7 +91,7 @@ double Quantile(std::vector<double> v, double q) {
 // The application and its six windows, built as start-up builds them.
 std::unique_ptr<TApplication> MakeGame() {
   auto app = std::make_unique<TApplication>(QtArgc, QtArgv);
-  CreateTheWindows();
+  StartUp();
   return app;
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "StartUp.h"
+#include "forms/ChangeColorU.h"
+#include "forms/StartUp.h"
+#include "forms/ZandorilU.h"
+#include "forms/about.h"
+#include "forms/bestscore.h"
+#include "forms/endofgame.h"
+#include "forms/whattodo.h"
+#include "vcl/TApplication.h"
 
 #include <QTest>
 #include <QTimer>
@@ -17,7 +24,7 @@ class GameTest : public ::testing::Test {
 protected:
   void SetUp() override {
     App = std::make_unique<TApplication>(Argc, Argv);
-    CreateTheWindows();
+    StartUp();
   }
   void TearDown() override { App.reset(); }
 

@@ -5,7 +5,14 @@
 //   monkey --seed N --events N
 //
 // A failure prints the seed and the event; the same seed replays it.
-#include "StartUp.h"
+#include "forms/ChangeColorU.h"
+#include "forms/StartUp.h"
+#include "forms/ZandorilU.h"
+#include "forms/about.h"
+#include "forms/bestscore.h"
+#include "forms/endofgame.h"
+#include "forms/whattodo.h"
+#include "vcl/TApplication.h"
 
 #include <QColorDialog>
 #include <QLineEdit>
@@ -395,7 +402,7 @@ int main(int argc, char *argv[]) {
 
   int qtArgc = 1;
   TApplication app(qtArgc, argv);
-  CreateTheWindows();
+  StartUp();
 
   Monkey monkey(seed, events);
   monkey.Attach();

@@ -1,4 +1,4 @@
-#pragma once
+#include "forms/StartUp.h"
 
 #include "forms/ChangeColorU.h"
 #include "forms/ZandorilU.h"
@@ -11,13 +11,14 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-// Builds the six windows as the game's start-up does, on an application
-// object that already exists.
-inline void CreateTheWindows() {
+void StartUp() {
   Application->Initialize();
   Application->setTitle("Zandoril");
+  // Ties the windows to the desktop entry, on Wayland above all.
   QGuiApplication::setDesktopFileName("org.zandoril.Zandoril");
   Application->setWindowIcon(QIcon(":/zandoril.png"));
+  // The first window created is the main window, and every window must
+  // exist before the first show event of the main window reaches them.
   Application->CreateForm(ConfuseForm);
   Application->CreateForm(AboutForm);
   Application->CreateForm(WhatForm);

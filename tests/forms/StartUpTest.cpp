@@ -1,0 +1,34 @@
+#include "Game.h"
+
+#include <QIcon>
+
+#include <typeinfo>
+
+namespace {
+
+using StartUpTest = GameTest;
+
+// Start-up names the program, gives it its icon and creates all six
+// windows, hidden, the main window first.
+TEST_F(StartUpTest, CreatesTheSixWindowsHiddenWithTheMainWindowFirst) {
+  EXPECT_EQ(Application->MainForm(), ConfuseForm);
+  const std::vector<std::pair<TForm *, const std::type_info *>> windows = {
+      {ConfuseForm, &typeid(TConfuseForm)}, {AboutForm, &typeid(TAboutForm)},
+      {WhatForm, &typeid(TWhatForm)},       {BestForm, &typeid(TBestForm)},
+      {EndForm, &typeid(TEndForm)},         {ColourForm, &typeid(TColourForm)}};
+  for (const auto &[form, type] : windows) {
+    ASSERT_NE(form, nullptr) << type->name();
+    EXPECT_EQ(typeid(*form), *type);
+    EXPECT_FALSE(form->isVisible()) << type->name();
+  }
+}
+
+TEST_F(StartUpTest, NamesTheProgramAndGivesItsIcon) {
+  EXPECT_EQ(Application->Title(), "Zandoril");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.zandoril.Zandoril");
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+} // namespace
