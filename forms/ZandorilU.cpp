@@ -9,9 +9,10 @@
 TConfuseForm *ConfuseForm = nullptr;
 
 // The menu flips the check mark before this runs, so the mark already says
-// whether the game is to be paused.
+// whether the game is to be paused. A finished game stays still: on the
+// result screen Pause stops and starts the clock only.
 void TConfuseForm::PauseClick() {
-  Timer1->setEnabled(!Pause->isChecked());
+  Timer1->setEnabled(!Pause->isChecked() && TheEnd->isHidden());
   Timer2->setEnabled(!Pause->isChecked());
 }
 

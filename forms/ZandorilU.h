@@ -45,6 +45,7 @@ private:
   void SetEnabled(game::Switch control, bool enabled) override;
   void SetColor(game::Surface surface, game::Colour colour) override;
   game::Colour ColourSetting(game::Shape square) const override;
+  bool Paused() const override { return Pause->isChecked(); }
 
   TShape *ShapeOf(game::Shape shape) const;
 

@@ -182,7 +182,11 @@ void Game::Replay() {
   F.SetVisible(Display::MissedBox, false);
   F.SetVisible(Display::TimeBox, false);
   F.SetVisible(Display::TheEnd, false);
-  F.SetEnabled(Switch::Timer1, true);
+  // A paused new game waits for the next Pause to start motion and clock
+  // together.
+  if (!F.Paused()) {
+    F.SetEnabled(Switch::Timer1, true);
+  }
   FormShow();
 }
 

@@ -45,6 +45,9 @@ public:
 
   // The colour chosen for a square in the colour window.
   virtual Colour ColourSetting(Shape square) const = 0;
+
+  // Whether the player has paused the game.
+  virtual bool Paused() const = 0;
 };
 
 } // namespace game

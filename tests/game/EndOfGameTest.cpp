@@ -86,6 +86,30 @@ TEST_F(Rules, ReplayRestoresPlayfieldThenStartsNewGame) {
   EXPECT_EQ(State().Level, 1);
 }
 
+struct PauseCase {
+  const char *Name;
+  bool Paused;
+};
+
+class ReplayDuringPause : public RulesTable<PauseCase> {};
+
+// Replay starts the new game's motion only when the game is not paused; a
+// paused new game waits for the next Pause to start it.
+TEST_P(ReplayDuringPause, StartsTheMotionOnlyWhenNotPaused) {
+  ScoreHits(20, true);
+  ASSERT_FALSE(field.IsEnabled(Switch::Timer1));
+  field.PauseMark = GetParam().Paused;
+  game.Replay();
+  EXPECT_EQ(field.IsEnabled(Switch::Timer1), !GetParam().Paused);
+  EXPECT_FALSE(field.IsShown(Display::TheEnd));
+  EXPECT_EQ(Total(), 0);
+  EXPECT_EQ(State().Level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pause, ReplayDuringPause,
+                         testing::Values(PauseCase{"NotPaused", false}, PauseCase{"Paused", true}),
+                         CaseName<PauseCase>);
+
 // After Replay a square keeps its designed colour until its next shot or
 // bounce brings back the chosen one.
 TEST_F(Rules, ReplayShowsDesignedColoursUntilNextShotOrBounce) {

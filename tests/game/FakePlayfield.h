@@ -43,6 +43,8 @@ struct FakePlayfield final : game::Playfield {
   // The colour window's swatches for the right and the left square.
   game::Colour RightSquareSetting = game::Aqua;
   game::Colour LeftSquareSetting = game::Yellow;
+  // The window's Pause mark.
+  bool PauseMark = false;
 
   // Off by default so that long runs stay cheap.
   bool Logging = false;
@@ -138,4 +140,5 @@ struct FakePlayfield final : game::Playfield {
   game::Colour ColourSetting(game::Shape square) const override {
     return square == game::Shape::TargetCube ? RightSquareSetting : LeftSquareSetting;
   }
+  bool Paused() const override { return PauseMark; }
 };

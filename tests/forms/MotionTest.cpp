@@ -1,0 +1,202 @@
+// When the playfield moves and the clock counts: the timers' wiring, and a
+// finished game that stays still however Pause, New Game and Replay meet it.
+#include "Game.h"
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Readable failure messages for the Qt values compared below.
+static void PrintTo(const QString &s, std::ostream *os) {
+  *os << '"' << s.toStdString() << '"';
+}
+static void PrintTo(const QPoint &p, std::ostream *os) {
+  *os << '(' << p.x() << ", " << p.y() << ')';
+}
+
+namespace {
+
+// Timer1, Timer2 and the Pause mark.
+using Motion = std::tuple<bool, bool, bool>;
+Motion MotionNow() {
+  return {ConfuseForm->Timer1->isEnabled(), ConfuseForm->Timer2->isEnabled(),
+          ConfuseForm->Pause->isChecked()};
+}
+
+// Everything on the playfield that the motion could change.
+using Picture = std::tuple<QPoint, QPoint, QPoint, QPoint, bool, bool, QString, QString>;
+Picture PictureNow() {
+  return {ConfuseForm->Bullet->pos(),      ConfuseForm->Bullet2->pos(),
+          ConfuseForm->TargetCube->pos(),  ConfuseForm->Target2Cube->pos(),
+          ConfuseForm->Bullet->isHidden(), ConfuseForm->Bullet2->isHidden(),
+          ConfuseForm->MissedBox->text(),  ConfuseForm->TimeBox->text()};
+}
+
+class MotionTest : public GameTest {
+protected:
+  // The running game as start-up leaves it, both timers on, ready for keys.
+  void Run() {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ConfuseForm->Timer1->setEnabled(true);
+    ConfuseForm->Timer2->setEnabled(true);
+    ASSERT_NO_FATAL_FAILURE(Activate());
+  }
+
+  // Shortcuts fire only in the active window.
+  static void Activate() {
+    ConfuseForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ConfuseForm));
+  }
+
+  // Lets time pass as the timers would deliver it: a motion tick every 15 ms
+  // while Timer1 is enabled, a clock event every full second while Timer2 is.
+  void Pass(int ms) {
+    for (int t = 0; t < ms; t += 15) {
+      Clock += 15;
+      if (Clock >= 1000) {
+        Clock -= 1000;
+        if (ConfuseForm->Timer2->isEnabled())
+          emit ConfuseForm->Timer2->OnTimer();
+      }
+      if (ConfuseForm->Timer1->isEnabled())
+        emit ConfuseForm->Timer1->OnTimer();
+    }
+  }
+
+  // Plays one ball at a time up to the last hit, then fires both, so that the
+  // game ends with the other ball still in flight.
+  void FinishWithABallInFlight() {
+    for (int step = 0; step < 200000 && ConfuseForm->TheEnd->isHidden(); ++step) {
+      const game::PlayState &s = ConfuseForm->State();
+      const bool last = s.Hits + s.Hits2 == 19;
+      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
+        if (last || step % 2 == 0)
+          ConfuseForm->FireButton->click();
+        if (last || step % 2 == 1)
+          ConfuseForm->Fire2Button->click();
+      }
+      Pass(15);
+    }
+    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
+    ASSERT_TRUE(ConfuseForm->Bullet->isVisible() || ConfuseForm->Bullet2->isVisible());
+  }
+
+  int Clock = 0;
+};
+
+// Each timer runs its handler through the form's wiring.
+TEST_F(MotionTest, TimersAreWiredToTheMotionAndTheClock) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const QPoint square = ConfuseForm->TargetCube->pos();
+  const int seconds = ConfuseForm->State().Seconds;
+  emit ConfuseForm->Timer1->OnTimer();
+  EXPECT_EQ(ConfuseForm->TargetCube->pos(), square + QPoint(0, 2));
+  EXPECT_EQ(ConfuseForm->State().Seconds, seconds);
+  emit ConfuseForm->Timer2->OnTimer();
+  emit ConfuseForm->Timer2->OnTimer();
+  EXPECT_EQ(ConfuseForm->State().Seconds, seconds + 2);
+  EXPECT_EQ(ConfuseForm->TargetCube->pos(), square + QPoint(0, 2));
+}
+
+// What the player does on the result screen, and the timers and Pause mark
+// that follow.
+enum class Act { Pause, NewGame, Replay };
+const char *Name(Act act) {
+  switch (act) {
+  case Act::Pause:
+    return "Pause";
+  case Act::NewGame:
+    return "NewGame";
+  case Act::Replay:
+    return "Replay";
+  }
+  return "";
+}
+
+struct Step {
+  Act act;
+  Motion after; // Timer1, Timer2, Pause mark
+};
+
+struct Course {
+  const char *Name;
+  std::vector<Step> Steps;
+};
+void PrintTo(const Course &c, std::ostream *os) {
+  *os << c.Name;
+}
+
+constexpr bool On = true;
+constexpr bool Off = false;
+
+const Course Courses[] = {
+    {"PauseTwice", {{Act::Pause, {Off, Off, On}}, {Act::Pause, {Off, On, Off}}}},
+    {"NewGameThenPauseTwice",
+     {{Act::NewGame, {Off, On, Off}}, {Act::Pause, {Off, Off, On}}, {Act::Pause, {Off, On, Off}}}},
+    {"PauseThenReplay",
+     {{Act::Pause, {Off, Off, On}}, {Act::Replay, {Off, Off, On}}, {Act::Pause, {On, On, Off}}}},
+    {"PauseTwiceThenReplay",
+     {{Act::Pause, {Off, Off, On}}, {Act::Pause, {Off, On, Off}}, {Act::Replay, {On, On, Off}}}},
+    {"Replay", {{Act::Replay, {On, On, Off}}, {Act::Pause, {Off, Off, On}}}},
+};
+
+class AfterTheEnd : public MotionTest, public ::testing::WithParamInterface<Course> {
+protected:
+  void Do(Act act) {
+    switch (act) {
+    case Act::Pause:
+      ASSERT_NO_FATAL_FAILURE(Activate());
+      QTest::keyClick(ConfuseForm, Qt::Key_F3);
+      return;
+    case Act::NewGame:
+      ASSERT_NO_FATAL_FAILURE(Activate());
+      QTest::keyClick(ConfuseForm, Qt::Key_F2);
+      return;
+    case Act::Replay:
+      WhenModal([](QWidget *) { QTest::mouseClick(EndForm->Button1, Qt::LeftButton); });
+      QTest::mouseClick(ConfuseForm->TheEnd, Qt::LeftButton);
+      return;
+    }
+  }
+};
+
+// The playfield moves only while the game is neither paused nor finished:
+// Pause on the result screen stops and starts the clock alone, the figures
+// stay as the end wrote them, and a new game replayed during a pause waits
+// for the next Pause to start motion and clock together.
+TEST_P(AfterTheEnd, MotionRunsOnlyWhileNeitherPausedNorFinished) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_NO_FATAL_FAILURE(FinishWithABallInFlight());
+  ASSERT_EQ(MotionNow(), Motion(Off, On, Off));
+  const QString missed = ConfuseForm->MissedBox->text();
+  const QString took = ConfuseForm->TimeBox->text();
+  // The player looks at the result for a while; the clock runs on.
+  Pass(3000);
+
+  for (const Step &step : GetParam().Steps) {
+    SCOPED_TRACE(std::string("after ") + Name(step.act));
+    ASSERT_NO_FATAL_FAILURE(Do(step.act));
+    EXPECT_EQ(MotionNow(), step.after);
+    const Picture before = PictureNow();
+    const int seconds = ConfuseForm->State().Seconds;
+    Pass(3000);
+    if (std::get<0>(step.after))
+      EXPECT_NE(ConfuseForm->TargetCube->pos(), std::get<2>(before));
+    else
+      EXPECT_EQ(PictureNow(), before);
+    if (std::get<1>(step.after))
+      EXPECT_GE(ConfuseForm->State().Seconds, seconds + 3);
+    else
+      EXPECT_EQ(ConfuseForm->State().Seconds, seconds);
+    if (ConfuseForm->TheEnd->isVisible()) {
+      EXPECT_EQ(ConfuseForm->MissedBox->text(), missed);
+      EXPECT_EQ(ConfuseForm->TimeBox->text(), took);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, AfterTheEnd, ::testing::ValuesIn(Courses),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+} // namespace
