@@ -9,7 +9,6 @@
 struct Simulation {
   FakePlayfield Field;
   game::Game Rules{Field};
-  bool Shooting = true;
   long Ms = 0;
   long Ticks = 0;
   long ClockEvents = 0;
@@ -25,10 +24,10 @@ struct Simulation {
 
   // The next 15 ms: shots, then the clock events that fall due, then the tick.
   void Step() {
-    if (Shooting && CanPress(game::Switch::FireButton, game::Switch::CommandPanel)) {
+    if (CanPress(game::Switch::FireButton, game::Switch::CommandPanel)) {
       Rules.FireButtonClick();
     }
-    if (Shooting && CanPress(game::Switch::Fire2Button, game::Switch::Command2Panel)) {
+    if (CanPress(game::Switch::Fire2Button, game::Switch::Command2Panel)) {
       Rules.Fire2ButtonClick();
     }
     Ms += 15;
