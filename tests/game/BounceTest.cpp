@@ -1,4 +1,5 @@
 #include "tests/game/GameFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         BounceCase{"RightReachesTop", &RightSquare, true, 574, 3, {1, -1, 1, 3}, 2},
         BounceCase{"RightTopAtZero", &RightSquare, true, 574, 2, {0, 2, 4}, 1},
         BounceCase{"LeftFromOneToMinusTwoAndBack", &LeftSquare, true, 574, 1, {-2, 1, 4}, 1}),
-    [](const testing::TestParamInfo<BounceCase> &info) { return std::string(info.param.Name); });
+    CaseName<BounceCase>);
 
 struct CaughtCase {
   const char *Name;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaughtCase{"TenthHit", 10, -2, -2, {0, 2, 4, 6}},
         // Step -2 turns 0, then 4, at Top -1; a sign change alone swings it from -5 to -1.
         CaughtCase{"FifteenthHitAndZeroGuard", 15, -1, 4, {3, 7, 11}}),
-    [](const testing::TestParamInfo<CaughtCase> &info) { return std::string(info.param.Name); });
+    CaseName<CaughtCase>);
 
 // A square left below the bottom by a shrinking window bounces upwards on
 // every tick until it is back inside, rather than swinging in place.

@@ -1,5 +1,6 @@
 #include "tests/game/GameFixture.h"
 #include "tests/game/Simulation.h"
+#include "tests/support/CaseName.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,10 +12,6 @@ using game::Shape;
 using game::Switch;
 
 namespace {
-
-template <class Case> std::string CaseName(const testing::TestParamInfo<Case> &info) {
-  return info.param.Name;
-}
 
 // The entries of the log from the first one equal to entry onwards.
 std::vector<std::string> From(const std::vector<std::string> &log, const std::string &entry) {

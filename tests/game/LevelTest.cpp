@@ -1,4 +1,5 @@
 #include "tests/game/GameFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <string>
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{"BothUp", {true, true, -1, -2}, {true, true, 1, 4}},
                     LevelCase{"RightDownLeftUp", {false, true, 3, -2}, {true, false, -1, 4}},
                     LevelCase{"RightUpLeftDown", {true, false, -1, 4}, {false, true, 3, -2}}),
-    [](const testing::TestParamInfo<LevelCase> &info) { return std::string(info.param.Name); });
+    CaseName<LevelCase>);
 
 struct DoubleHitCase {
   const char *Name;
@@ -106,8 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, DoubleHit,
                                          DoubleHitCase{"From14To16", 14, 3, false, 5, 6},
                                          DoubleHitCase{"From18To20", 18, 3, true, 5, 6},
                                          DoubleHitCase{"From19To21", 19, 3, true, 5, 6}),
-                         [](const testing::TestParamInfo<DoubleHitCase> &info) {
-                           return std::string(info.param.Name);
-                         });
+                         CaseName<DoubleHitCase>);
 
 } // namespace

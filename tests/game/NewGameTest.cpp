@@ -1,4 +1,5 @@
 #include "tests/game/GameFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <vector>
 
@@ -36,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(ClientSizes, StartingPlaces,
                                          SizeCase{"Tiny", 100, 60, -80, -1},
                                          // div truncates towards zero: (0 - 1) div 2 is 0.
                                          SizeCase{"NoRows", 825, 0, 645, -30}),
-                         [](const testing::TestParamInfo<SizeCase> &info) {
-                           return std::string(info.param.Name);
-                         });
+                         CaseName<SizeCase>);
 
 // A new game clears all eight counters and shows 0, 0 and 1 in the boxes.
 TEST_F(Rules, NewGameClearsCountersAndSetsStartingSteps) {

@@ -1,4 +1,5 @@
 #include "tests/game/GameFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <string>
 #include <vector>
@@ -7,10 +8,6 @@ using game::Shape;
 using ShapeState = FakePlayfield::ShapeState;
 
 namespace {
-
-template <class Case> std::string CaseName(const testing::TestParamInfo<Case> &info) {
-  return info.param.Name;
-}
 
 // Puts both squares where no ball can reach them.
 void OutOfReach(FakePlayfield &f) {
