@@ -38,25 +38,24 @@ protected:
 // square moving up slows or turns; a step of 0 becomes 4.
 TEST_P(LevelSteps, IncrementsAddToSignedStepsAndZeroBecomesFour) {
   const LevelCase &c = GetParam();
-  ScoreHits(9, true);
-  ASSERT_EQ(State().Level, 1);
-  Head(c.At10.RightUp, c.At10.LeftUp);
-  ScoreHit(RightSquare);
-  EXPECT_EQ(State().Level, 2);
-  EXPECT_EQ(field.Text(game::Box::LevelBox), "2");
-  {
-    SCOPED_TRACE("tenth hit");
-    ExpectSteps(c.At10);
-  }
-  ScoreHits(4, true);
-  ASSERT_EQ(State().Level, 2);
-  Head(c.At15.RightUp, c.At15.LeftUp);
-  ScoreHit(LeftSquare);
-  EXPECT_EQ(State().Level, 3);
-  EXPECT_EQ(field.Text(game::Box::LevelBox), "3");
-  {
-    SCOPED_TRACE("fifteenth hit");
-    ExpectSteps(c.At15);
+  struct Threshold {
+    const char *Trace;
+    int HitsBefore; // scored since the last threshold, the sides taking turns
+    const Side &ScoredBy;
+    int Level;
+    const Steps &Expected;
+  };
+  const Threshold thresholds[] = {{"tenth hit", 9, RightSquare, 2, c.At10},
+                                  {"fifteenth hit", 4, LeftSquare, 3, c.At15}};
+  for (const Threshold &t : thresholds) {
+    SCOPED_TRACE(t.Trace);
+    ScoreHits(t.HitsBefore, true);
+    ASSERT_EQ(State().Level, t.Level - 1);
+    Head(t.Expected.RightUp, t.Expected.LeftUp);
+    ScoreHit(t.ScoredBy);
+    EXPECT_EQ(State().Level, t.Level);
+    EXPECT_EQ(field.Text(game::Box::LevelBox), std::to_string(t.Level));
+    ExpectSteps(t.Expected);
   }
 }
 
