@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "WindowsFixture.h"
 
 #include <QColorDialog>
 #include <QScreen>
@@ -145,7 +145,7 @@ void PrintTo(Before state, std::ostream *os) {
   *os << Name(state);
 }
 
-class DialogsTest : public GameTest {
+class DialogsTest : public WindowsFixture {
 protected:
   // The running game as start-up leaves it, both timers on.
   void Run() {

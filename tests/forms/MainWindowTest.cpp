@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "WindowsFixture.h"
 #include "ThrowingThroughQt.h"
 
 #include <QFontInfo>
@@ -39,7 +39,7 @@ static void PrintTo(TColor c, std::ostream *os) {
 
 namespace {
 
-class MainWindowTest : public GameTest {
+class MainWindowTest : public WindowsFixture {
 protected:
   // Shortcuts fire only in the active window.
   void StartActive() {

@@ -1,6 +1,6 @@
 // When the playfield moves and the clock counts: the timers' wiring, and a
 // finished game that stays still however Pause, New Game and Replay meet it.
-#include "Game.h"
+#include "WindowsFixture.h"
 
 #include <ostream>
 #include <string>
@@ -33,7 +33,7 @@ Picture PictureNow() {
           ConfuseForm->MissedBox->text(),  ConfuseForm->TimeBox->text()};
 }
 
-class MotionTest : public GameTest {
+class MotionTest : public WindowsFixture {
 protected:
   // The running game as start-up leaves it, both timers on, ready for keys.
   void Run() {

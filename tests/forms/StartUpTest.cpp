@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "WindowsFixture.h"
 
 #include <QIcon>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using StartUpTest = GameTest;
+using StartUpTest = WindowsFixture;
 
 // Start-up names the program, gives it its icon and creates all six
 // windows, hidden, the main window first.

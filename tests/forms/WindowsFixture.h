@@ -20,7 +20,7 @@
 // The whole program as start-up builds it: the application object and the
 // six windows, fresh for every test. Start() shows the main window as Run
 // does, without entering the event loop.
-class GameTest : public ::testing::Test {
+class WindowsFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     App = std::make_unique<TApplication>(Argc, Argv);
