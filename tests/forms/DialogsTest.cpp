@@ -1,4 +1,7 @@
 #include "WindowsFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/Colours.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QColorDialog>
 #include <QScreen>
@@ -12,27 +15,14 @@
 #include <tuple>
 #include <vector>
 
-// Readable failure messages for the Qt values compared below.
-static void PrintTo(const QString &s, std::ostream *os) {
-  *os << '"' << s.toStdString() << '"';
-}
-static void PrintTo(const QPoint &p, std::ostream *os) {
-  *os << "(" << p.x() << ", " << p.y() << ")";
-}
-static void PrintTo(const QSize &s, std::ostream *os) {
-  *os << s.width() << "x" << s.height();
-}
-static void PrintTo(const QRect &r, std::ostream *os) {
-  *os << r.x() << ", " << r.y() << ", " << r.width() << "x" << r.height();
-}
-
 namespace {
 
-// Byte order written out here rather than borrowed from the component layer.
-TColor AsTColor(const QColor &c) {
-  return TColor(std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 |
-                std::uint32_t(c.blue()) << 16);
-}
+// A colour as the picker offers it and as the game keeps it, 0x00BBGGRR,
+// both written out rather than converted by the component layer.
+struct Shade {
+  QColor Rgb;
+  TColor Bgr;
+};
 
 // Timer1, Timer2 and the Pause mark: everything a dialog may disturb.
 using Motion = std::tuple<bool, bool, bool>;
@@ -65,11 +55,11 @@ TForm *Best() {
 
 // A menu command that opens a dialog, and how the dialog closes by itself.
 struct Dialog {
-  const char *name;
-  QAction *(*item)();
-  TForm *(*window)();
-  QAbstractButton *(*button)(); // null when the window has no button of its own
-  int key = 0;                  // its shortcut, if any
+  const char *Name;
+  QAction *(*Item)();
+  TForm *(*Window)();
+  QAbstractButton *(*Button)(); // null when the window has no button of its own
+  int Key = 0;                  // its shortcut, if any
 };
 
 const Dialog Dialogs[] = {
@@ -215,18 +205,21 @@ protected:
 
 // A dialog opened from its menu item, or by its shortcut key.
 struct Opening {
-  Dialog dialog;
-  bool byKey;
+  Dialog Of;
+  bool ByKey;
 };
+std::string Name(const Opening &o) {
+  return std::string(o.Of.Name) + (o.ByKey ? "_Key" : "");
+}
 void PrintTo(const Opening &o, std::ostream *os) {
-  *os << o.dialog.name << (o.byKey ? " by its key" : "");
+  *os << o.Of.Name << (o.ByKey ? " by its key" : "");
 }
 
 std::vector<Opening> EveryOpening() {
   std::vector<Opening> all;
   for (const Dialog &d : Dialogs) {
     all.push_back({d, false});
-    if (d.key)
+    if (d.Key)
       all.push_back({d, true});
   }
   return all;
@@ -239,7 +232,7 @@ TEST_P(MenuCommand, OpensItsWindowModallyWithOnlyTheMotionStopped) {
   ASSERT_NO_FATAL_FAILURE(Run());
   ConfuseForm->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(ConfuseForm));
-  TForm *window = GetParam().dialog.window();
+  TForm *window = GetParam().Of.Window();
   QWidget *modal = nullptr;
   bool shown = false;
   Motion during;
@@ -249,10 +242,10 @@ TEST_P(MenuCommand, OpensItsWindowModallyWithOnlyTheMotionStopped) {
     during = MotionNow();
     window->close();
   });
-  if (GetParam().byKey)
-    QTest::keyClick(ConfuseForm, Qt::Key(GetParam().dialog.key));
+  if (GetParam().ByKey)
+    QTest::keyClick(ConfuseForm, Qt::Key(GetParam().Of.Key));
   else
-    GetParam().dialog.item()->trigger();
+    GetParam().Of.Item()->trigger();
   EXPECT_EQ(modal, window);
   EXPECT_TRUE(shown);
   EXPECT_EQ(during, Motion(false, true, false));
@@ -260,27 +253,27 @@ TEST_P(MenuCommand, OpensItsWindowModallyWithOnlyTheMotionStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MenuCommand, ::testing::ValuesIn(EveryOpening()),
-                         [](const auto &info) {
-                           return std::string(info.param.dialog.name) +
-                                  (info.param.byKey ? "_Key" : "");
-                         });
+                         CaseName<Opening>);
 
 // ---------------------------------------------------------------------------
 // Closing a dialog
 
 struct Closing {
-  Dialog dialog;
-  Way way;
+  Dialog Of;
+  Way By;
 };
+std::string Name(const Closing &c) {
+  return std::string(c.Of.Name) + "_" + Name(c.By);
+}
 void PrintTo(const Closing &c, std::ostream *os) {
-  *os << c.dialog.name << " by " << Name(c.way);
+  *os << c.Of.Name << " by " << Name(c.By);
 }
 
 std::vector<Closing> EveryWayOfClosing() {
   std::vector<Closing> all;
   for (const Dialog &d : Dialogs)
     for (Way way : {Way::OwnButton, Way::Close, Way::Escape, Way::CloseBoxOrAltF4})
-      if (way != Way::OwnButton || d.button)
+      if (way != Way::OwnButton || d.Button)
         all.push_back({d, way});
   return all;
 }
@@ -294,15 +287,14 @@ TEST_P(DialogClosing, GivesTheMotionBackAsItFoundIt) {
   const auto &[closing, state] = GetParam();
   ASSERT_NO_FATAL_FAILURE(Enter(state));
   const Motion before = MotionNow();
-  TForm *window = closing.dialog.window();
+  TForm *window = closing.Of.Window();
   Motion during;
   WhenModal([&](QWidget *) {
     during = MotionNow();
-    CloseBy(closing.way, window,
-            closing.dialog.button ? closing.dialog.button()
-                                  : static_cast<QAbstractButton *>(nullptr));
+    CloseBy(closing.By, window,
+            closing.Of.Button ? closing.Of.Button() : static_cast<QAbstractButton *>(nullptr));
   });
-  closing.dialog.item()->trigger();
+  closing.Of.Item()->trigger();
   EXPECT_EQ(during, Motion(false, std::get<1>(before), std::get<2>(before)));
   EXPECT_EQ(MotionNow(), before);
   EXPECT_TRUE(window->isHidden());
@@ -314,25 +306,20 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogClosing,
                          ::testing::Combine(::testing::ValuesIn(EveryWayOfClosing()),
                                             ::testing::Values(Before::Moving, Before::Paused,
                                                               Before::ResultScreen)),
-                         [](const auto &info) {
-                           const Closing &closing = std::get<0>(info.param);
-                           const Before state = std::get<1>(info.param);
-                           return std::string(closing.dialog.name) + "_" + Name(closing.way) + "_" +
-                                  Name(state);
-                         });
+                         CaseName<DialogClosing::ParamType>);
 
 // ---------------------------------------------------------------------------
 // Colour window
 
 struct ColourButton {
-  const char *name;
-  TButton *(*button)();
-  TShape *(*shape)();
-  TEdit *(*swatch)();
-  TColor designed;
+  const char *Name;
+  TButton *(*Button)();
+  TShape *(*Shape)();
+  TEdit *(*Swatch)();
+  TColor Designed;
 };
 void PrintTo(const ColourButton &b, std::ostream *os) {
-  *os << b.name;
+  *os << b.Name;
 }
 
 const ColourButton ColourButtons[] = {
@@ -350,15 +337,15 @@ const ColourButton ColourButtons[] = {
 std::vector<TColor> ShapeAndSwatchColours() {
   std::vector<TColor> all;
   for (const ColourButton &b : ColourButtons) {
-    all.push_back(b.shape()->brushColor());
-    all.push_back(b.swatch()->color());
+    all.push_back(b.Shape()->brushColor());
+    all.push_back(b.Swatch()->color());
   }
   return all;
 }
 
 std::size_t RowOf(const ColourButton &b) {
   std::size_t row = 0;
-  while (ColourButtons[row].button != b.button)
+  while (ColourButtons[row].Button != b.Button)
     ++row;
   return row;
 }
@@ -366,19 +353,19 @@ std::size_t RowOf(const ColourButton &b) {
 class ColourButtonTest : public DialogsTest, public ::testing::WithParamInterface<ColourButton> {};
 
 TEST_P(ColourButtonTest, SwatchStartsWithItsShapesDesignedColour) {
-  EXPECT_EQ(GetParam().swatch()->color(), GetParam().designed);
-  EXPECT_EQ(GetParam().shape()->brushColor(), GetParam().designed);
+  EXPECT_EQ(GetParam().Swatch()->color(), GetParam().Designed);
+  EXPECT_EQ(GetParam().Shape()->brushColor(), GetParam().Designed);
 }
 
 TEST_P(ColourButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const QColor chosen(0x12, 0x9A, 0xE4);
+  const Shade chosen{QColor(0x12, 0x9A, 0xE4), TColor(0xE49A12)};
   std::vector<TColor> expected = ShapeAndSwatchColours();
-  expected[2 * RowOf(GetParam())] = AsTColor(chosen);
-  expected[2 * RowOf(GetParam()) + 1] = AsTColor(chosen);
-  InColourWindow([&] { Pick(GetParam().button(), chosen, true); });
+  expected[2 * RowOf(GetParam())] = chosen.Bgr;
+  expected[2 * RowOf(GetParam()) + 1] = chosen.Bgr;
+  InColourWindow([&] { Pick(GetParam().Button(), chosen.Rgb, true); });
   EXPECT_EQ(ShapeAndSwatchColours(), expected);
-  EXPECT_EQ(ColourForm->ColorDialog->color(), AsTColor(chosen));
+  EXPECT_EQ(ColourForm->ColorDialog->color(), chosen.Bgr);
 }
 
 // Cancel means cancel: neither the black the picker starts with nor a colour
@@ -386,51 +373,55 @@ TEST_P(ColourButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
 TEST_P(ColourButtonTest, CancellingThePickerChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const ColourButton &other = ColourButtons[(RowOf(GetParam()) + 1) % std::size(ColourButtons)];
-  const QColor confirmed(0x40, 0x80, 0x20);
+  const Shade confirmed{QColor(0x40, 0x80, 0x20), TColor(0x208040)};
   const QColor shownOnCancel(0xC8, 0x10, 0x64);
   InColourWindow([&] {
     const std::vector<TColor> untouched = ShapeAndSwatchColours();
-    Pick(GetParam().button(), shownOnCancel, false);
+    Pick(GetParam().Button(), shownOnCancel, false);
     EXPECT_EQ(ShapeAndSwatchColours(), untouched) << "on the first use";
     EXPECT_EQ(ColourForm->ColorDialog->color(), clBlack);
 
-    Pick(other.button(), confirmed, true);
+    Pick(other.Button(), confirmed.Rgb, true);
     const std::vector<TColor> afterConfirm = ShapeAndSwatchColours();
-    Pick(GetParam().button(), shownOnCancel, false);
+    Pick(GetParam().Button(), shownOnCancel, false);
     EXPECT_EQ(ShapeAndSwatchColours(), afterConfirm) << "after a colour was confirmed";
-    EXPECT_EQ(ColourForm->ColorDialog->color(), AsTColor(confirmed));
+    EXPECT_EQ(ColourForm->ColorDialog->color(), confirmed.Bgr);
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ColourButtonTest, ::testing::ValuesIn(ColourButtons),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName<ColourButton>);
 
 // One picker serves all four buttons: each opens with the colour last
 // confirmed through any of them, black before the first.
 TEST_F(DialogsTest, PickerStartsBlackAndIsSharedByTheFourButtons) {
   ASSERT_NO_FATAL_FAILURE(Start());
   EXPECT_EQ(ColourForm->ColorDialog->color(), clBlack);
+  const Shade picks[] = {{QColor(0x30, 0xA0, 0x50), TColor(0x50A030)},
+                         {QColor(0x50, 0x80, 0x90), TColor(0x908050)},
+                         {QColor(0x70, 0x60, 0xD0), TColor(0xD06070)},
+                         {QColor(0x90, 0x40, 0xF0), TColor(0xF04090)}};
+  static_assert(std::size(picks) == std::size(ColourButtons));
   InColourWindow([&] {
-    TColor last = clBlack;
-    int shade = 0;
-    for (const ColourButton &b : ColourButtons) {
-      const QColor pick(0x30 + shade, 0xA0 - shade, 0x50 + 2 * shade);
-      shade += 0x20;
-      EXPECT_EQ(AsTColor(Pick(b.button(), pick, true)), last) << b.name;
-      last = AsTColor(pick);
+    QColor last = OnScreen(clBlack);
+    for (std::size_t row = 0; row < std::size(ColourButtons); ++row) {
+      const ColourButton &b = ColourButtons[row];
+      EXPECT_EQ(Pick(b.Button(), picks[row].Rgb, true), last) << b.Name;
+      EXPECT_EQ(ColourForm->ColorDialog->color(), picks[row].Bgr) << b.Name;
+      last = picks[row].Rgb;
     }
   });
 }
 
 struct Square {
-  const char *name;
-  TButton *(*button)();
-  TShape *(*shape)();
-  TButton *(*fire)(); // the "Fire!" button that shoots at it
-  TColor designed;
+  const char *Name;
+  TButton *(*Button)();
+  TShape *(*Shape)();
+  TButton *(*Fire)(); // the "Fire!" button that shoots at it
+  TColor Designed;
 };
 void PrintTo(const Square &s, std::ostream *os) {
-  *os << s.name;
+  *os << s.Name;
 }
 
 class SquareColour : public DialogsTest, public ::testing::WithParamInterface<Square> {};
@@ -440,25 +431,25 @@ class SquareColour : public DialogsTest, public ::testing::WithParamInterface<Sq
 TEST_P(SquareColour, ComesBackAtTheNextBounceAndShotAfterReplay) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const Square &sq = GetParam();
-  const QColor chosen(0x5A, 0x21, 0xB7);
-  InColourWindow([&] { Pick(sq.button(), chosen, true); });
-  ASSERT_EQ(sq.shape()->brushColor(), AsTColor(chosen));
+  const Shade chosen{QColor(0x5A, 0x21, 0xB7), TColor(0xB7215A)};
+  InColourWindow([&] { Pick(sq.Button(), chosen.Rgb, true); });
+  ASSERT_EQ(sq.Shape()->brushColor(), chosen.Bgr);
 
   ConfuseForm->Replay();
-  EXPECT_EQ(sq.shape()->brushColor(), sq.designed);
-  int top = sq.shape()->y();
-  for (int tick = 0; tick < 2000 && sq.shape()->brushColor() == sq.designed; ++tick) {
-    top = sq.shape()->y();
+  EXPECT_EQ(sq.Shape()->brushColor(), sq.Designed);
+  int top = sq.Shape()->y();
+  for (int tick = 0; tick < 2000 && sq.Shape()->brushColor() == sq.Designed; ++tick) {
+    top = sq.Shape()->y();
     Ticks(1);
   }
-  EXPECT_EQ(sq.shape()->brushColor(), AsTColor(chosen));
+  EXPECT_EQ(sq.Shape()->brushColor(), chosen.Bgr);
   EXPECT_TRUE(top <= 0 || top + 60 >= ConfuseForm->clientHeight() - 1)
       << "repainted at Top " << top << ", away from an edge";
 
   ConfuseForm->Replay();
-  EXPECT_EQ(sq.shape()->brushColor(), sq.designed);
-  QTest::mouseClick(sq.fire(), Qt::LeftButton);
-  EXPECT_EQ(sq.shape()->brushColor(), AsTColor(chosen));
+  EXPECT_EQ(sq.Shape()->brushColor(), sq.Designed);
+  QTest::mouseClick(sq.Fire(), Qt::LeftButton);
+  EXPECT_EQ(sq.Shape()->brushColor(), chosen.Bgr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -469,16 +460,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Square{"LeftSquare", [] { return ColourForm->LSButton; },
                              [] { return ConfuseForm->Target2Cube; },
                              [] { return ConfuseForm->Fire2Button; }, clYellow}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName<Square>);
 
 // No rule ever repaints a ball: not a shot, a hit, a miss, Replay or a new game.
 TEST_F(DialogsTest, ABallKeepsItsNewColour) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const QColor left(0x11, 0x77, 0x33);
-  const QColor right(0x99, 0x22, 0xCC);
+  const Shade left{QColor(0x11, 0x77, 0x33), TColor(0x337711)};
+  const Shade right{QColor(0x99, 0x22, 0xCC), TColor(0xCC2299)};
   InColourWindow([&] {
-    Pick(ColourForm->LBButton, left, true);
-    Pick(ColourForm->RBButton, right, true);
+    Pick(ColourForm->LBButton, left.Rgb, true);
+    Pick(ColourForm->RBButton, right.Rgb, true);
   });
   for (int round = 0; round < 2; ++round) {
     ConfuseForm->FireButton->click();
@@ -487,8 +478,8 @@ TEST_F(DialogsTest, ABallKeepsItsNewColour) {
     ConfuseForm->Replay();
     ConfuseForm->NewGame1->trigger();
   }
-  EXPECT_EQ(ConfuseForm->Bullet->brushColor(), AsTColor(left));
-  EXPECT_EQ(ConfuseForm->Bullet2->brushColor(), AsTColor(right));
+  EXPECT_EQ(ConfuseForm->Bullet->brushColor(), left.Bgr);
+  EXPECT_EQ(ConfuseForm->Bullet2->brushColor(), right.Bgr);
 }
 
 // ---------------------------------------------------------------------------
@@ -581,7 +572,7 @@ TEST_P(EndWindowClosing, LeavesTheResultScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EndWindowClosing,
                          ::testing::Values(Way::Close, Way::Escape, Way::CloseBoxOrAltF4),
-                         [](const auto &info) { return std::string(Name(info.param)); });
+                         CaseName<Way>);
 
 // ---------------------------------------------------------------------------
 // Best Scores
@@ -616,15 +607,15 @@ TEST_F(DialogsTest, ResetScoresDoesNothing) {
 // Windows and their controls as designed
 
 struct Window {
-  const char *name;
-  TForm *(*form)();
-  const char *caption;
-  QSize client;
-  bool fixedSize;
-  std::optional<QPoint> designed; // none: centred on the screen
+  const char *Name;
+  TForm *(*Form)();
+  const char *Caption;
+  QSize Client;
+  bool FixedSize;
+  std::optional<QPoint> Designed; // none: centred on the screen
 };
 void PrintTo(const Window &w, std::ostream *os) {
-  *os << w.name;
+  *os << w.Name;
 }
 
 const Window Windows[] = {
@@ -638,20 +629,20 @@ const Window Windows[] = {
 class WindowTest : public DialogsTest, public ::testing::WithParamInterface<Window> {
 protected:
   void ShowIt() {
-    GetParam().form()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(GetParam().form()));
+    GetParam().Form()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(GetParam().Form()));
   }
 };
 
 TEST_P(WindowTest, HasItsCaptionClientSizeFontAndFrame) {
   ASSERT_NO_FATAL_FAILURE(ShowIt());
-  TForm *form = GetParam().form();
-  EXPECT_EQ(form->windowTitle(), GetParam().caption);
-  EXPECT_EQ(QSize(form->clientWidth(), form->clientHeight()), GetParam().client);
+  TForm *form = GetParam().Form();
+  EXPECT_EQ(form->windowTitle(), GetParam().Caption);
+  EXPECT_EQ(QSize(form->clientWidth(), form->clientHeight()), GetParam().Client);
   EXPECT_EQ(form->color(), clBtnFace);
   EXPECT_EQ(form->font().family(), "MS Sans Serif");
   EXPECT_EQ(form->font().pixelSize(), 11);
-  if (GetParam().fixedSize) {
+  if (GetParam().FixedSize) {
     EXPECT_EQ(form->minimumSize(), form->size());
     EXPECT_EQ(form->maximumSize(), form->size());
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -665,9 +656,9 @@ TEST_P(WindowTest, HasItsCaptionClientSizeFontAndFrame) {
 // where it was left.
 TEST_P(WindowTest, OpensInItsPlaceAndKeepsAMovedPosition) {
   ASSERT_NO_FATAL_FAILURE(ShowIt());
-  TForm *form = GetParam().form();
-  if (GetParam().designed) {
-    EXPECT_EQ(form->pos(), *GetParam().designed);
+  TForm *form = GetParam().Form();
+  if (GetParam().Designed) {
+    EXPECT_EQ(form->pos(), *GetParam().Designed);
   } else {
     const QPoint off =
         form->frameGeometry().center() - form->screen()->availableGeometry().center();
@@ -681,8 +672,7 @@ TEST_P(WindowTest, OpensInItsPlaceAndKeepsAMovedPosition) {
   EXPECT_EQ(form->pos(), moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, WindowTest, ::testing::ValuesIn(Windows),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, WindowTest, ::testing::ValuesIn(Windows), CaseName<Window>);
 
 struct Control {
   const char *window;

@@ -1,41 +1,20 @@
-#include "WindowsFixture.h"
 #include "ThrowingThroughQt.h"
+#include "WindowsFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/Colours.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-
-// Readable failure messages for the Qt values compared below.
-static void PrintTo(const QString &s, std::ostream *os) {
-  *os << '"' << s.toStdString() << '"';
-}
-static void PrintTo(const QPoint &p, std::ostream *os) {
-  *os << '(' << p.x() << ", " << p.y() << ')';
-}
-static void PrintTo(const QSize &s, std::ostream *os) {
-  *os << s.width() << " x " << s.height();
-}
-static void PrintTo(const QRect &r, std::ostream *os) {
-  *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
-}
-static void PrintTo(const QColor &c, std::ostream *os) {
-  *os << c.name().toStdString();
-}
-static void PrintTo(const QKeySequence &k, std::ostream *os) {
-  *os << '"' << k.toString().toStdString() << '"';
-}
-static void PrintTo(TColor c, std::ostream *os) {
-  *os << "0x" << std::hex << std::uint32_t(c) << std::dec;
-}
 
 namespace {
 
@@ -75,9 +54,6 @@ struct Command {
 };
 void PrintTo(const Command &c, std::ostream *os) {
   *os << c.Name;
-}
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case> &info) {
-  return info.param.Name;
 }
 
 // ---------------------------------------------------------------------------
@@ -172,13 +148,13 @@ void ExpectBackground(QWidget *w, TColor expected) {
     EXPECT_EQ(shape->brushColor(), expected);
   } else if (auto *panel = qobject_cast<TPanel *>(w)) {
     EXPECT_EQ(panel->color(), expected);
-    EXPECT_EQ(panel->palette().color(QPalette::Window), ToQColor(expected));
+    EXPECT_EQ(panel->palette().color(QPalette::Window), OnScreen(expected));
     EXPECT_TRUE(panel->autoFillBackground());
   } else if (auto *edit = qobject_cast<TEdit *>(w)) {
     EXPECT_EQ(edit->color(), expected);
-    EXPECT_EQ(edit->palette().color(QPalette::Base), ToQColor(expected));
+    EXPECT_EQ(edit->palette().color(QPalette::Base), OnScreen(expected));
   } else {
-    EXPECT_EQ(w->palette().color(QPalette::Window), ToQColor(expected));
+    EXPECT_EQ(w->palette().color(QPalette::Window), OnScreen(expected));
   }
 }
 
@@ -216,7 +192,7 @@ TEST_P(ControlLayout, MatchesTheFormDescriptionWhenTheWindowOpens) {
   EXPECT_EQ(w->font().pixelSize(), c.FontSize);
   EXPECT_EQ(w->font().bold(), c.Bold);
   if (c.FontColor) {
-    EXPECT_EQ(w->palette().color(QPalette::WindowText), ToQColor(*c.FontColor));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), OnScreen(*c.FontColor));
   }
 
   EXPECT_EQ(!w->isHidden(), c.Visible);
@@ -600,8 +576,8 @@ TEST_F(MainWindowTest, ResultScreenShowsTheFiguresAndIgnoresThePanels) {
   EXPECT_TRUE(ConfuseForm->Target2Cube->isHidden());
 
   const QImage picture = ConfuseForm->centralWidget()->grab().toImage();
-  EXPECT_EQ(FromQColor(picture.pixelColor(400, 450)), clBlack);
-  EXPECT_EQ(FromQColor(picture.pixelColor(770, 450)), clWhite);
+  EXPECT_EQ(picture.pixelColor(400, 450), OnScreen(clBlack));
+  EXPECT_EQ(picture.pixelColor(770, 450), OnScreen(clWhite));
 
   // The side that hit last has its button enabled in itself; only the panel
   // stands in the way.
@@ -693,30 +669,29 @@ TEST_F(MainWindowTest, ExceptionInATimerHandlerIsShownAndTheTimerGoesOn) {
 
 TEST_F(MainWindowTest, OpeningPictureShowsPanelsPlayfieldSquaresAndAFlyingBall) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  auto colourAt = [](const QImage &image, QPoint p) { return FromQColor(image.pixelColor(p)); };
 
   QImage picture = ConfuseForm->centralWidget()->grab().toImage();
   ASSERT_EQ(picture.size(), QSize(825, 574));
-  EXPECT_EQ(colourAt(picture, {60, 450}), clBlack);
-  EXPECT_EQ(colourAt(picture, {770, 450}), clBlack);
-  EXPECT_EQ(colourAt(picture, {400, 450}), clWhite);
-  EXPECT_EQ(colourAt(picture, ConfuseForm->TargetCube->geometry().center()), clAqua);
-  EXPECT_EQ(colourAt(picture, ConfuseForm->Target2Cube->geometry().center()), clYellow);
+  EXPECT_EQ(picture.pixelColor({60, 450}), OnScreen(clBlack));
+  EXPECT_EQ(picture.pixelColor({770, 450}), OnScreen(clBlack));
+  EXPECT_EQ(picture.pixelColor({400, 450}), OnScreen(clWhite));
+  EXPECT_EQ(picture.pixelColor(ConfuseForm->TargetCube->geometry().center()), OnScreen(clAqua));
+  EXPECT_EQ(picture.pixelColor(ConfuseForm->Target2Cube->geometry().center()), OnScreen(clYellow));
   // Rounded corners leave the playfield showing.
-  EXPECT_EQ(colourAt(picture, ConfuseForm->TargetCube->pos()), clWhite);
-  EXPECT_EQ(colourAt(picture, ConfuseForm->Target2Cube->pos()), clWhite);
+  EXPECT_EQ(picture.pixelColor(ConfuseForm->TargetCube->pos()), OnScreen(clWhite));
+  EXPECT_EQ(picture.pixelColor(ConfuseForm->Target2Cube->pos()), OnScreen(clWhite));
 
   // A ball starts under the left panel, which is drawn over it.
   ConfuseForm->FireButton->click();
   picture = ConfuseForm->centralWidget()->grab().toImage();
-  EXPECT_EQ(colourAt(picture, ConfuseForm->Bullet->geometry().center()), clBlack);
+  EXPECT_EQ(picture.pixelColor(ConfuseForm->Bullet->geometry().center()), OnScreen(clBlack));
 
   Ticks(75);
   ASSERT_FALSE(ConfuseForm->Bullet->isHidden());
   ASSERT_EQ(ConfuseForm->Bullet->pos(), QPoint(300, 271));
   picture = ConfuseForm->centralWidget()->grab().toImage();
-  EXPECT_EQ(colourAt(picture, ConfuseForm->Bullet->geometry().center()), clRed);
-  EXPECT_EQ(colourAt(picture, {315, 271 - 5}), clWhite);
+  EXPECT_EQ(picture.pixelColor(ConfuseForm->Bullet->geometry().center()), OnScreen(clRed));
+  EXPECT_EQ(picture.pixelColor({315, 271 - 5}), OnScreen(clWhite));
 }
 
 // ---------------------------------------------------------------------------
