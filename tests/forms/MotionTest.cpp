@@ -1,19 +1,13 @@
 // When the playfield moves and the clock counts: the timers' wiring, and a
 // finished game that stays still however Pause, New Game and Replay meet it.
 #include "WindowsFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/QtPrinting.h"
 
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
-
-// Readable failure messages for the Qt values compared below.
-static void PrintTo(const QString &s, std::ostream *os) {
-  *os << '"' << s.toStdString() << '"';
-}
-static void PrintTo(const QPoint &p, std::ostream *os) {
-  *os << '(' << p.x() << ", " << p.y() << ')';
-}
 
 namespace {
 
@@ -196,7 +190,6 @@ TEST_P(AfterTheEnd, MotionRunsOnlyWhileNeitherPausedNorFinished) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motion, AfterTheEnd, ::testing::ValuesIn(Courses),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Motion, AfterTheEnd, ::testing::ValuesIn(Courses), CaseName<Course>);
 
 } // namespace
