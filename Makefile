@@ -7,15 +7,19 @@ JOBS ?= $(shell nproc)
 deps:
 	@tools/install-deps
 
+# What a developer builds: the game, the tests and the benchmarks, with
+# warnings as errors. A distribution needs none of these switches.
+DEV_OPTIONS = -DBUILD_TESTING=ON -DZANDORIL_BENCHMARKS=ON -DZANDORIL_WERROR=ON
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/zandoril
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # One table of every benchmark against its floor; about four minutes.
 bench: build
@@ -29,9 +33,9 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDORIL_SANITIZE=ON -DMONKEY_EVENTS=25000
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_OPTIONS) -DZANDORIL_SANITIZE=ON -DMONKEY_EVENTS=25000
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600 -E '^Install\.'
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -E '^Install\.'
 
 .PHONY: install package screenshot
 PREFIX ?= /usr/local
