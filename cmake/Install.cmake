@@ -3,10 +3,16 @@ include(GNUInstallDirs)
 
 # The desktop entry, the metainfo and the icons are all found by this name.
 set(ZANDORIL_ID org.zandoril.Zandoril)
-set(ZANDORIL_PICTURES_URL "https://zandoril.org/docs"
+set(ZANDORIL_PICTURES_URL ""
     CACHE STRING "Where the pictures under docs/ are published, for software centres")
+# A distribution names its own maintainer here; there is no address of ours.
+set(ZANDORIL_MAINTAINER "Zandoril developers"
+    CACHE STRING "The Debian package's Maintainer field, as Name <address>")
 
-configure_file(data/${ZANDORIL_ID}.metainfo.xml.in ${ZANDORIL_ID}.metainfo.xml @ONLY)
+include(cmake/Metainfo.cmake)
+set(metainfo_template ${PROJECT_SOURCE_DIR}/data/${ZANDORIL_ID}.metainfo.xml.in)
+zandoril_write_metainfo(${metainfo_template} ${ZANDORIL_ID}.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo_template})
 
 # Qt and every other library come from the system, found without a RUNPATH.
 set_target_properties(zandoril PROPERTIES INSTALL_RPATH "")
@@ -22,7 +28,7 @@ install(FILES data/zandoril.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicol
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zandoril)
 set(CPACK_PACKAGE_VENDOR "Zandoril")
-set(CPACK_PACKAGE_CONTACT "Zandoril developers")
+set(CPACK_PACKAGE_CONTACT "${ZANDORIL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-sided shooting game: hit the bouncing squares")
 set(CPACK_PACKAGE_DESCRIPTION
     "Two rounded squares bounce up and down a white playfield between two black
