@@ -366,6 +366,9 @@ TEST_P(ColourButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
   InColourWindow([&] { Pick(GetParam().Button(), chosen.Rgb, true); });
   EXPECT_EQ(ShapeAndSwatchColours(), expected);
   EXPECT_EQ(ColourForm->ColorDialog->color(), chosen.Bgr);
+  // And on the screen, the very colour the picker gave.
+  EXPECT_EQ(PaintedAtCentre(GetParam().Shape()), chosen.Rgb);
+  EXPECT_EQ(GetParam().Swatch()->palette().color(QPalette::Base), chosen.Rgb);
 }
 
 // Cancel means cancel: neither the black the picker starts with nor a colour

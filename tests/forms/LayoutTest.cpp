@@ -6,7 +6,6 @@
 #include "tests/support/QtPrinting.h"
 
 #include <QFontInfo>
-#include <QImage>
 
 #include <algorithm>
 #include <cstdlib>
@@ -197,7 +196,7 @@ template <class Box> void ExpectBoxColour(Box *box, TColor expected) {
 void ExpectBackground(QWidget *w, TColor expected) {
   if (auto *shape = qobject_cast<TShape *>(w)) {
     EXPECT_EQ(shape->brushColor(), expected);
-    EXPECT_EQ(shape->grab().toImage().pixelColor(shape->rect().center()), OnScreen(expected));
+    EXPECT_EQ(PaintedAtCentre(shape), OnScreen(expected));
   } else if (auto *panel = qobject_cast<TPanel *>(w)) {
     EXPECT_EQ(panel->color(), expected);
     EXPECT_EQ(panel->palette().color(QPalette::Window), OnScreen(expected));

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, WindowHasItsCaptionClientSizeColourAndFont) {
   EXPECT_EQ(ConfuseForm->centralWidget()->size(), QSize(825, 574));
   EXPECT_EQ(ConfuseForm->outerWidth(), 825 + 6);
   EXPECT_EQ(ConfuseForm->color(), clWhite);
-  EXPECT_EQ(ConfuseForm->centralWidget()->palette().color(QPalette::Window), Qt::white);
+  EXPECT_EQ(ConfuseForm->centralWidget()->palette().color(QPalette::Window), OnScreen(clWhite));
   EXPECT_EQ(ConfuseForm->font().family(), "MS Sans Serif");
   EXPECT_EQ(QFontInfo(ConfuseForm->font()).family(), "Liberation Sans");
   EXPECT_EQ(ConfuseForm->font().pixelSize(), 11);
@@ -401,7 +401,7 @@ TEST_F(MainWindowTest, ResultScreenShowsTheFiguresAndIgnoresThePanels) {
     EXPECT_FALSE(panel->isEnabled()) << panel->objectName().toStdString();
   }
   // The white labels vanish on the white panels.
-  EXPECT_EQ(ConfuseForm->Label1->palette().color(QPalette::Window), Qt::white);
+  EXPECT_EQ(ConfuseForm->Label1->palette().color(QPalette::Window), OnScreen(clWhite));
   EXPECT_EQ(ConfuseForm->color(), clBlack);
   EXPECT_FALSE(ConfuseForm->TheEnd->isHidden());
   EXPECT_FALSE(ConfuseForm->MissedBox->isHidden());

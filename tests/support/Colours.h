@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
+#include <QWidget>
 
 #include <cstdint>
 #include <ostream>
@@ -40,4 +43,9 @@ inline QColor OnScreen(TColor c) {
   }
   // Not a named colour: nothing on the screen compares equal to it.
   return {};
+}
+
+// The colour a control paints at its centre, hidden or not.
+inline QColor PaintedAtCentre(QWidget *w) {
+  return w->grab().toImage().pixelColor(w->rect().center());
 }
