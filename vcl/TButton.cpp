@@ -11,8 +11,11 @@ TButton::TButton(QWidget *parent) : TControlOf<QPushButton>(parent) {
   setPalette(own);
 }
 
-void TButton::setEnabled(bool enabled) {
-  if (!enabled && window()->focusWidget() == this)
+bool TButton::focusNextPrevChild(bool next) {
+  // A disabled button takes no Tab: this is Qt disabling the focused one.
+  if (!isEnabled() && window()->focusWidget() == this) {
     window()->setFocus();
-  QPushButton::setEnabled(enabled);
+    return true;
+  }
+  return QPushButton::focusNextPrevChild(next);
 }

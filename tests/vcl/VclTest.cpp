@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -241,15 +244,23 @@ TEST_F(Vcl, ButtonsClickOnSpaceAndEnter) {
 }
 
 // Disabling the focused button leaves the focus with its window rather than
-// passing it to the next control.
+// passing it to the next control, whichever way the button is disabled.
 TEST_F(Vcl, DisablingTheFocusedButtonFocusesTheWindow) {
+  const std::vector<std::pair<const char *, std::function<void(TButton *)>>> ways = {
+      {"setEnabled", [](TButton *button) { button->setEnabled(false); }},
+      {"through a QWidget *", [](QWidget *widget) { widget->setEnabled(false); }},
+      {"setDisabled", [](TButton *button) { button->setDisabled(true); }}};
   TProbeForm *form = Create();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  form->Other->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), form->Other);
-  form->Other->setEnabled(false);
-  EXPECT_EQ(QApplication::focusWidget(), form);
+  for (const auto &[way, disable] : ways) {
+    form->Other->setEnabled(true);
+    form->Other->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->Other) << way;
+    disable(form->Other);
+    EXPECT_FALSE(form->Other->isEnabled()) << way;
+    EXPECT_EQ(QApplication::focusWidget(), form) << way;
+  }
 }
 
 TEST_F(Vcl, OuterSizeIsTheClientAreaWithTheDesignedFrame) {
