@@ -10,9 +10,12 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
   AppTitle = applicationName();
 }
 
+// The forms go in the reverse order of their creation, and no reference to
+// one is left pointing at it once it is gone: the tests run one application
+// after another in a process.
 TApplication::~TApplication() {
   while (!Forms.empty()) {
-    delete Forms.back();
+    Forms.back().ForgetReference();
     Forms.pop_back();
   }
   Application = nullptr;

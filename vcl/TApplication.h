@@ -5,6 +5,9 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // The exception class the application shows when a handler lets one escape.
@@ -22,11 +25,14 @@ public:
   void Initialize();
 
   // Creates a hidden form from its form description. The first one created
-  // becomes the main form.
+  // becomes the main form. The application owns the form and sets reference
+  // back to null as it ends, so reference (a global, as a rule) must outlive
+  // it.
   template <class Form> void CreateForm(Form *&reference) {
-    auto *form = new Form;
+    auto owned = std::make_unique<Form>();
+    Form *form = owned.get();
+    Forms.push_back({std::move(owned), [&reference] { reference = nullptr; }});
     reference = form;
-    Forms.push_back(form);
     form->setupUi(form);
     form->Loaded();
     if (Forms.size() == 1)
@@ -37,14 +43,18 @@ public:
   void Run();
   void ShowException(const Exception &e);
 
-  TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front(); }
+  TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front().Form.get(); }
   QString Title() const { return AppTitle; }
   void setTitle(const QString &title) { AppTitle = title; }
 
   bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-  std::vector<TForm *> Forms;
+  struct OwnedForm {
+    std::unique_ptr<TForm> Form;
+    std::function<void()> ForgetReference;
+  };
+  std::vector<OwnedForm> Forms;
   QString AppTitle;
 };
 

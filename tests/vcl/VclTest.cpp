@@ -11,6 +11,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -60,7 +62,7 @@ protected:
   void TearDown() override { App.reset(); }
 
   TProbeForm *Create(void (*settings)(TForm *) = nullptr) {
-    TProbeForm *form = nullptr;
+    TProbeForm *&form = References.emplace_back(nullptr);
     Application->CreateForm(form);
     if (settings) {
       settings(form);
@@ -73,6 +75,8 @@ protected:
     return int(QAbstractEventDispatcher::instance()->registeredTimers(owner).size());
   }
 
+  // What CreateForm fills in, kept beyond the application as globals are.
+  std::list<TProbeForm *> References;
   std::unique_ptr<TApplication> App;
 
 private:
@@ -359,6 +363,18 @@ TEST_F(Vcl, ShowEventRunsOncePerShowing) {
   form->hide();
   form->show();
   EXPECT_EQ(shows.count(), 2);
+}
+
+// The application owns its forms, and no reference to one outlives it: the
+// next application in the same process finds them all null.
+TEST_F(Vcl, EndingTheApplicationDeletesTheFormsAndClearsTheirReferences) {
+  const QPointer<TProbeForm> main = Create();
+  const QPointer<TProbeForm> other = Create();
+  ASSERT_EQ(References, (std::list<TProbeForm *>{main, other}));
+  App.reset();
+  EXPECT_TRUE(main.isNull());
+  EXPECT_TRUE(other.isNull());
+  EXPECT_EQ(References, (std::list<TProbeForm *>{nullptr, nullptr}));
 }
 
 TEST_F(Vcl, ClosingTheMainFormEndsRun) {
