@@ -1,8 +1,13 @@
 #include "WindowsFixture.h"
+#include "tests/support/QtPrinting.h"
 
 #include <QIcon>
+#include <QStringList>
+#include <QtGlobal>
 
+#include <cstdio>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,46 @@ TEST_F(StartUpTest, NamesTheProgramAndGivesItsIcon) {
   const QIcon icon = QApplication::windowIcon();
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+// None of the six references points at a window that is gone once the
+// application has ended, so the next test's application starts clean.
+TEST_F(StartUpTest, EndingTheApplicationClearsTheSixWindows) {
+  App.reset();
+  const std::vector<TForm *> windows = {ConfuseForm, AboutForm, WhatForm,
+                                        BestForm,    EndForm,   ColourForm};
+  for (TForm *form : windows)
+    EXPECT_EQ(form, nullptr);
+}
+
+// The form descriptions bind events to handlers by name, and Qt checks the
+// names only as it builds each window: a name that matches no signal or slot
+// is a warning and an event that does nothing.
+class StartUpBindings : public WindowsFixture {
+protected:
+  void SetUp() override {
+    Failures().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
+    WindowsFixture::SetUp();
+    qInstallMessageHandler(previous);
+  }
+
+  static QStringList &Failures() {
+    static QStringList failures;
+    return failures;
+  }
+
+private:
+  static void Collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith("QObject::connect"))
+      Failures().append(message);
+    else
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+};
+
+TEST_F(StartUpBindings, EveryEventOfTheFormDescriptionsReachesAHandler) {
+  EXPECT_EQ(Failures(), QStringList());
 }
 
 } // namespace
