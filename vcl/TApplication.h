@@ -44,10 +44,17 @@ public:
   void ShowException(const Exception &e);
 
   TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front().Form.get(); }
+
+  // Makes a window about to be shown modally belong to the main form for the
+  // window system, which then minimises, moves and stacks the two together.
+  void OwnModal(QWidget *window);
   QString Title() const { return AppTitle; }
   void setTitle(const QString &title) { AppTitle = title; }
 
   bool notify(QObject *receiver, QEvent *event) override;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   struct OwnedForm {

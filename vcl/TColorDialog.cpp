@@ -1,11 +1,15 @@
 #include "vcl/TColorDialog.h"
 
+#include "vcl/TApplication.h"
+
 #include <QColorDialog>
 
 bool TColorDialog::Execute() {
   auto *owner = qobject_cast<QWidget *>(parent());
   QColorDialog dialog(ToQColor(Color), owner ? owner->window() : nullptr);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (Application)
+    Application->OwnModal(&dialog);
   if (dialog.exec() != QDialog::Accepted)
     return false;
   Color = FromQColor(dialog.selectedColor());

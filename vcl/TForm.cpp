@@ -1,5 +1,6 @@
 #include "vcl/TForm.h"
 
+#include "vcl/TApplication.h"
 #include "vcl/TControl.h"
 #include "vcl/TMainMenu.h"
 
@@ -7,6 +8,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 void TForm::setFontName(const QString &name) {
   SetFontName(this, name);
@@ -62,6 +65,8 @@ void TForm::ShowModal() {
   QEventLoop loop;
   ModalLoop = &loop;
   setWindowModality(Qt::ApplicationModal);
+  if (Application)
+    Application->OwnModal(this);
   show();
   raise();
   activateWindow();
@@ -72,23 +77,41 @@ void TForm::ShowModal() {
 
 // The first showing places the form; later ones keep where it was left.
 void TForm::setVisible(bool visible) {
-  const bool centre = visible && !Placed && Position == poScreenCenter;
-  if (visible && !Placed) {
+  const bool place =
+      visible && !Placed && (Position == poScreenCenter || Designed.topLeft() != QPoint(0, 0));
+  if (visible)
     Placed = true;
-    if (Position == poScreenCenter) {
-      const QRect screen = this->screen()->availableGeometry();
-      move(screen.center() - rect().center());
-    } else if (Designed.topLeft() != QPoint(0, 0)) {
-      move(Designed.topLeft());
-    }
-  }
+  if (place)
+    Place();
   QMainWindow::setVisible(visible);
-  // move() places the frame, known only once shown: centre the whole window.
-  if (centre) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(this->screen()->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  // Some platforms tell the frame as soon as the window is shown.
+  if (place && Frame() != PlacedFrame)
+    Place();
+}
+
+QMargins TForm::Frame() const {
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// Designed places count from the top-left of the screen's available area. A
+// frame that does not fit is moved up and left as far as it must, but never
+// past that corner, so its title bar stays within reach.
+void TForm::Place() {
+  const TForm *main = Application ? Application->MainForm() : nullptr;
+  const QRect area = (main ? main : this)->screen()->availableGeometry();
+  PlacedFrame = Frame();
+  AwaitingFrame = PlacedFrame.isNull();
+  const QSize outer = size().grownBy(PlacedFrame);
+  QPoint at = area.topLeft() + Designed.topLeft();
+  if (Position == poScreenCenter)
+    at = area.topLeft() +
+         QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+  move(at);
 }
 
 // Restoring a minimised window is no new showing.
@@ -107,6 +130,26 @@ void TForm::hideEvent(QHideEvent *event) {
 void TForm::closeEvent(QCloseEvent *event) {
   emit OnClose();
   event->accept();
+}
+
+// Some window managers tell the frame only after mapping the window, and the
+// first move or activation after that shows it: then the frame is placed again.
+bool TForm::event(QEvent *event) {
+  const bool done = QMainWindow::event(event);
+  switch (event->type()) {
+  case QEvent::Move:
+  case QEvent::Resize:
+  case QEvent::WindowActivate:
+    if (AwaitingFrame && Frame() != PlacedFrame)
+      Place();
+    break;
+  case QEvent::Hide:
+    AwaitingFrame = false;
+    break;
+  default:
+    break;
+  }
+  return done;
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {

@@ -56,11 +56,16 @@ protected:
   void hideEvent(QHideEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  bool event(QEvent *event) override;
 
 private:
   int FrameWidth() const { return BorderStyle == bsSizeable ? 4 : 3; }
   static constexpr int CaptionHeight = 19;
   void PaintColor();
+  // Puts the frame where the settings ask, on the main form's screen, as far
+  // as the window system has told the frame's size.
+  void Place();
+  QMargins Frame() const;
 
   TBorderStyle BorderStyle = bsSizeable;
   TPosition Position = poDesigned;
@@ -68,5 +73,8 @@ private:
   QSize OuterSize;
   TColor Color = clBtnFace;
   bool Placed = false;
+  // Set from the first showing until the window system tells the frame.
+  bool AwaitingFrame = false;
+  QMargins PlacedFrame;
   QEventLoop *ModalLoop = nullptr;
 };
