@@ -1,0 +1,193 @@
+#include "WindowsFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/QtPrinting.h"
+
+#include <QColorDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QWindow>
+
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// A window shown modally, and the menu item that opens it or the one that
+// opens the window it comes from.
+enum class From { Menu, TheEnd, ColourButton };
+struct Modal {
+  const char *Name;
+  From from;
+  QAction *(*item)();
+};
+void PrintTo(const Modal &m, std::ostream *os) {
+  *os << m.Name;
+}
+
+const Modal Modals[] = {
+    {"About", From::Menu, [] { return ConfuseForm->About1; }},
+    {"HowToPlay", From::Menu, [] { return ConfuseForm->Whattodo; }},
+    {"BestScores", From::Menu, [] { return ConfuseForm->BestScores1; }},
+    {"ChangeColours", From::Menu, [] { return ConfuseForm->Changecolours1; }},
+    {"YouHaveWon", From::TheEnd, nullptr},
+    {"ColourPicker", From::ColourButton, [] { return ConfuseForm->Changecolours1; }},
+};
+
+class DesktopTest : public WindowsFixture {
+protected:
+  // Opens the window as the player does and runs check while it is up.
+  static void Open(const Modal &m, const std::function<void(QWidget *)> &check) {
+    switch (m.from) {
+    case From::Menu:
+      WhenModal(check);
+      m.item()->trigger();
+      break;
+    case From::TheEnd:
+      WhenModal(check);
+      ConfuseForm->TheEndClick();
+      break;
+    case From::ColourButton:
+      WhenModal([check](QWidget *) {
+        WhenModal(check);
+        QTest::mouseClick(ColourForm->LSButton, Qt::LeftButton);
+        ColourForm->close();
+      });
+      m.item()->trigger();
+      break;
+    }
+  }
+};
+
+class Ownership : public DesktopTest, public ::testing::WithParamInterface<Modal> {};
+
+// The window system keeps an owned window with its owner: minimised,
+// moved to another workspace or raised together, never left behind.
+TEST_P(Ownership, ModalWindowBelongsToTheMainWindowAsADialog) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  bool seen = false;
+  Open(GetParam(), [&](QWidget *modal) {
+    seen = true;
+    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr,
+              GetParam().from == From::ColourButton);
+    QWindow *window = modal->windowHandle();
+    EXPECT_EQ(window->transientParent(), ConfuseForm->windowHandle());
+    EXPECT_EQ(window->type(), Qt::Dialog);
+    EXPECT_EQ(window->modality(), Qt::ApplicationModal);
+    modal->close();
+  });
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Ownership, ::testing::ValuesIn(Modals), CaseName<Modal>);
+
+// ---------------------------------------------------------------------------
+// Placement
+
+// Where a window's frame opens on the main window's screen, which is not the
+// first one: a designed place counted from that screen's top-left, or none
+// for a window centred on it.
+struct Placing {
+  const char *Name;
+  QRect area;          // the main window's screen
+  const Modal *window; // null: the main window
+  std::optional<QPoint> at;
+};
+void PrintTo(const Placing &p, std::ostream *os) {
+  *os << p.Name;
+}
+
+// Offscreen frames are 2 pixels all round, so a dialog's frame is its client
+// area plus 4 each way.
+constexpr QRect Offset(1280, 200, 1600, 900);
+constexpr QRect Small(1280, 100, 640, 400);
+const Modal &About = Modals[0];
+const Modal &What = Modals[1];
+const Modal &Best = Modals[2];
+const Modal &Colour = Modals[3];
+const Modal &End = Modals[4];
+
+const Placing Placings[] = {
+    {"Offset_Main", Offset, nullptr, std::nullopt},
+    {"Offset_About", Offset, &About, std::nullopt},
+    {"Offset_HowToPlay", Offset, &What, std::nullopt},
+    {"Offset_BestScores", Offset, &Best, QPoint(1280 + 324, 200 + 199)},
+    {"Offset_ChangeColours", Offset, &Colour, QPoint(1280 + 413, 200 + 225)},
+    {"Offset_YouHaveWon", Offset, &End, QPoint(1280 + 411, 200 + 252)},
+    // Larger than the screen: the title bar stays in reach.
+    {"Small_Main", Small, nullptr, QPoint(1280, 100)},
+    {"Small_About", Small, &About, std::nullopt},
+    {"Small_HowToPlay", Small, &What, std::nullopt},
+    // Designed places that would run off the screen move in until they fit.
+    {"Small_BestScores", Small, &Best, QPoint(1280 + 640 - 462, 100 + 400 - 217)},
+    {"Small_ChangeColours", Small, &Colour, QPoint(1280 + 413, 100 + 400 - 224)},
+    {"Small_YouHaveWon", Small, &End, QPoint(1280 + 411, 100 + 252)},
+};
+
+// The screens come from a configuration of the offscreen platform: the
+// first one, where windows are created, and the main window's.
+class Placement : public DesktopTest, public ::testing::WithParamInterface<Placing> {
+protected:
+  void SetUp() override {
+    auto screen = [](const char *name, const QRect &r) {
+      return QJsonObject{{"name", name},       {"x", r.x()},           {"y", r.y()},
+                         {"width", r.width()}, {"height", r.height()}, {"logicalDpi", 96}};
+    };
+    const QJsonObject config{{"screens", QJsonArray{screen("First", QRect(0, 0, 1280, 1024)),
+                                                    screen("Main", GetParam().area)}}};
+    ASSERT_TRUE(Config.open());
+    Config.write(QJsonDocument(config).toJson());
+    Config.close();
+    Platform = "offscreen:configfile=" + Config.fileName().toLocal8Bit();
+    Argv[2] = Platform.data();
+    App = std::make_unique<TApplication>(Argc, Argv);
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    ASSERT_EQ(QGuiApplication::screens()[1]->availableGeometry(), GetParam().area);
+    StartUp();
+    ConfuseForm->setScreen(QGuiApplication::screens()[1]);
+  }
+
+  // The frame of the window when it first opens.
+  QRect FrameOnOpening() {
+    EXPECT_NO_FATAL_FAILURE(Start());
+    if (!GetParam().window)
+      return ConfuseForm->frameGeometry();
+    QRect frame;
+    Open(*GetParam().window, [&](QWidget *modal) {
+      frame = modal->frameGeometry();
+      modal->close();
+    });
+    return frame;
+  }
+
+private:
+  QTemporaryFile Config;
+  QByteArray Platform;
+  int Argc = 3;
+  char Arg0[9] = "zandoril";
+  char Arg1[10] = "-platform";
+  char *Argv[4] = {Arg0, Arg1, nullptr, nullptr};
+};
+
+TEST_P(Placement, FrameOpensOnTheMainWindowsScreen) {
+  const QRect area = GetParam().area;
+  const QRect frame = FrameOnOpening();
+  ASSERT_FALSE(frame.isEmpty());
+  EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << frame.x() << ", " << frame.y();
+  if (GetParam().at) {
+    EXPECT_EQ(frame.topLeft(), *GetParam().at);
+  } else {
+    const QPoint off = frame.center() - area.center();
+    EXPECT_LE(std::abs(off.x()), 1) << "off centre by " << off.x();
+    EXPECT_LE(std::abs(off.y()), 1) << "off centre by " << off.y();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Placement, ::testing::ValuesIn(Placings), CaseName<Placing>);
+
+} // namespace
