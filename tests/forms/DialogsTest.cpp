@@ -113,10 +113,7 @@ void CloseBy(Way way, TForm *form, QAbstractButton *button) {
     form->windowHandle()->close();
     break;
   }
-  // A way that failed must not leave the test hanging in the modal loop.
-  EXPECT_TRUE(form->isHidden()) << Name(way) << " left the window open";
-  if (form->isVisible())
-    form->hide();
+  ExpectClosed(form, Name(way));
 }
 
 enum class Before { Moving, Paused, ResultScreen };
@@ -495,14 +492,12 @@ protected:
     ASSERT_NO_FATAL_FAILURE(Enter(Before::ResultScreen));
   }
 
-  // Clicks "THE END .... " and runs action on the window it opens.
+  // Clicks "THE END .... " and runs action, which closes the window it opens.
   static QWidget *ClickTheEnd(const std::function<void()> &action) {
     QWidget *modal = nullptr;
     WhenModal([&](QWidget *m) {
       modal = m;
       action();
-      if (EndForm->isVisible())
-        EndForm->hide();
     });
     QTest::mouseClick(ConfuseForm->TheEnd, Qt::LeftButton);
     return modal;
@@ -526,7 +521,11 @@ protected:
 TEST_F(EndDialogTest, TheEndOpensItModally) {
   const Motion before = MotionNow();
   Motion during;
-  EXPECT_EQ(ClickTheEnd([&] { during = MotionNow(); }), EndForm);
+  EXPECT_EQ(ClickTheEnd([&] {
+              during = MotionNow();
+              EndForm->close();
+            }),
+            EndForm);
   EXPECT_EQ(during, before);
 }
 
@@ -570,7 +569,7 @@ TEST_P(EndWindowClosing, LeavesTheResultScreen) {
   ClickTheEnd([] { CloseBy(GetParam(), EndForm, nullptr); });
   EXPECT_TRUE(EndForm->isHidden());
   ExpectResultScreen();
-  EXPECT_EQ(ClickTheEnd([] {}), EndForm);
+  EXPECT_EQ(ClickTheEnd([] { EndForm->close(); }), EndForm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EndWindowClosing,

@@ -451,6 +451,7 @@ void CloseMessageBoxWhenShown(ShownMessage &shown) {
     shown.Closed = true;
     poll->stop();
     box->close();
+    ExpectClosed(box, "closing the message box");
   });
   poll->start(1);
 }

@@ -7,8 +7,10 @@
 #include "forms/bestscore.h"
 #include "forms/endofgame.h"
 #include "forms/whattodo.h"
+#include "tests/support/LeftOpen.h"
 #include "vcl/TApplication.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -42,13 +44,14 @@ protected:
       ConfuseForm->Timer1Timer();
   }
 
-  // Runs action once the next modal window is up, then lets the caller's
-  // modal call return. Arm it before opening the window.
+  // Runs action once the next modal window is up; action closes it, and the
+  // caller's modal call returns. Arm it before opening the window.
   static void WhenModal(std::function<void(QWidget *)> action) {
     QTimer::singleShot(0, [action] {
-      QWidget *modal = QApplication::activeModalWidget();
+      const QPointer<QWidget> modal = QApplication::activeModalWidget();
       ASSERT_NE(modal, nullptr);
       action(modal);
+      ExpectClosed(modal, "the action");
     });
   }
 

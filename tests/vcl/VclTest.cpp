@@ -1,4 +1,5 @@
 #include "ThrowingThroughQt.h"
+#include "tests/support/LeftOpen.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
 #include "vcl/TColor.h"
@@ -324,7 +325,10 @@ TEST_F(Vcl, ShowModalRunsANestedLoopUntilClosed) {
   QTimer::singleShot(0, [&] {
     EXPECT_EQ(QApplication::activeModalWidget(), dialog);
     ClickOther(main);
-    QTimer::singleShot(50, dialog, [dialog] { dialog->Close(); });
+    QTimer::singleShot(50, dialog, [dialog] {
+      dialog->Close();
+      ExpectClosed(dialog, "Close");
+    });
   });
   dialog->ShowModal();
 
@@ -345,7 +349,10 @@ TEST_F(Vcl, EscapeClosesOnlyAModalForm) {
   EXPECT_TRUE(form->isVisible());
   form->hide();
 
-  QTimer::singleShot(0, [form] { QTest::keyClick(form, Qt::Key_Escape); });
+  QTimer::singleShot(0, [form] {
+    QTest::keyClick(form, Qt::Key_Escape);
+    ExpectClosed(form, "Escape");
+  });
   form->ShowModal();
   EXPECT_TRUE(form->isHidden());
 }
@@ -405,6 +412,7 @@ TEST_F(Vcl, ExceptionInAHandlerIsShownAndPlayGoesOn) {
     title = box->windowTitle();
     text = box->text();
     box->accept();
+    ExpectClosed(box, "accept");
   });
   {
     [[maybe_unused]] ThrowingThroughQt throwing;
