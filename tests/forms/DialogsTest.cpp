@@ -606,27 +606,26 @@ TEST_F(DialogsTest, ResetScoresDoesNothing) {
 }
 
 // ---------------------------------------------------------------------------
-// Windows and their controls as designed
+// Where the windows open
 
 struct Window {
   const char *Name;
   TForm *(*Form)();
-  const char *Caption;
-  QSize Client;
-  bool FixedSize;
   std::optional<QPoint> Designed; // none: centred on the screen
 };
 void PrintTo(const Window &w, std::ostream *os) {
   *os << w.Name;
 }
 
+// clang-format off
 const Window Windows[] = {
-    {"ColourForm", Colour, "Change colours", QSize(213, 220), false, QPoint(413, 225)},
-    {"EndForm", End, "You've won!", QSize(198, 66), false, QPoint(411, 252)},
-    {"BestForm", Best, "Best Scores", QSize(458, 213), false, QPoint(324, 199)},
-    {"AboutForm", About, "About Zadnoril...", QSize(250, 135), true, std::nullopt},
-    {"WhatForm", What, "How to play Zandoril", QSize(388, 148), true, std::nullopt},
+    {"ColourForm", Colour, QPoint(413, 225)},
+    {"EndForm", End, QPoint(411, 252)},
+    {"BestForm", Best, QPoint(324, 199)},
+    {"AboutForm", About, std::nullopt},
+    {"WhatForm", What, std::nullopt},
 };
+// clang-format on
 
 class WindowTest : public DialogsTest, public ::testing::WithParamInterface<Window> {
 protected:
@@ -635,24 +634,6 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(GetParam().Form()));
   }
 };
-
-TEST_P(WindowTest, HasItsCaptionClientSizeFontAndFrame) {
-  ASSERT_NO_FATAL_FAILURE(ShowIt());
-  TForm *form = GetParam().Form();
-  EXPECT_EQ(form->windowTitle(), GetParam().Caption);
-  EXPECT_EQ(QSize(form->clientWidth(), form->clientHeight()), GetParam().Client);
-  EXPECT_EQ(form->color(), clBtnFace);
-  EXPECT_EQ(form->font().family(), "MS Sans Serif");
-  EXPECT_EQ(form->font().pixelSize(), 11);
-  if (GetParam().FixedSize) {
-    EXPECT_EQ(form->minimumSize(), form->size());
-    EXPECT_EQ(form->maximumSize(), form->size());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-  } else {
-    EXPECT_NE(form->minimumSize(), form->maximumSize());
-  }
-}
 
 // A window opens where it was designed to, or centred; once moved, it opens
 // where it was left.

@@ -1,5 +1,5 @@
-// Every window's controls as its form description lays them out: one table
-// for all six windows, each control checked as its window opens.
+// Every window and its controls as its form description lays them out: one
+// table for all six windows, each checked as its window opens.
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Colours.h"
@@ -34,17 +34,28 @@ struct ControlCase {
 };
 
 struct FormCase {
-  const char *Name;
-  TForm *(*Form)();
-  std::vector<ControlCase> Controls;
+  const char *Name = nullptr;
+  TForm *(*Form)() = nullptr;
+  const char *Caption = nullptr;
+  QSize Client = {};
+  int OuterWidth = 0; // the client area and the frame it was designed with
+  TColor Colour = clBtnFace;
+  bool FixedSize = false; // a dialog frame: no resizing, no minimise or maximise box
+  std::vector<ControlCase> Controls = {};
 };
 
-// The main window's controls as it opens: the opening new game has already
-// put the squares at their starting places and "0" into the hit boxes.
+// A window through its global reference, which start-up sets.
+template <auto &Reference> TForm *The() {
+  return Reference;
+}
+
 // Labels' backgrounds are their parent's colour.
 // clang-format off
 const FormCase Forms[] = {
-  {"ConfuseForm", []() -> TForm * { return ConfuseForm; }, {
+  // As the main window opens, its new game has already put the squares at
+  // their starting places and "0" into the hit boxes.
+  {.Name = "ConfuseForm", .Form = The<ConfuseForm>, .Caption = "Shoot the squares!",
+   .Client = {825, 574}, .OuterWidth = 825 + 2 * 3, .Colour = clWhite, .Controls = {
     {.Name = "Bullet", .Kind = "TShape", .Bounds = {136, 227, 30, 30},
      .Background = clRed, .Shape = TShape::stCircle, .Visible = false},
     {.Name = "TargetCube", .Kind = "TShape", .Bounds = {645, 256, 60, 60},
@@ -90,7 +101,8 @@ const FormCase Forms[] = {
     {.Name = "TimeBox", .Kind = "TEdit", .Bounds = {396, 80, 57, 28}, .Text = "",
      .Background = clWindow, .FontSize = 16, .Bold = true, .Visible = false, .ReadOnly = true},
   }},
-  {"ColourForm", []() -> TForm * { return ColourForm; }, {
+  {.Name = "ColourForm", .Form = The<ColourForm>, .Caption = "Change colours",
+   .Client = {213, 220}, .OuterWidth = 221, .Controls = {
     {.Name = "Label1", .Kind = "TLabel", .Bounds = {48, 12, 37, 13}, .Text = "Change",
      .Background = clBtnFace, .FontColor = clWindowText},
     {.Name = "Label2", .Kind = "TLabel", .Bounds = {128, 12, 60, 13}, .Text = "New colour: ",
@@ -109,11 +121,13 @@ const FormCase Forms[] = {
      .Background = clRed, .ReadOnly = false},
     {.Name = "Button1", .Kind = "TButton", .Bounds = {60, 188, 75, 25}, .Text = "Close"},
   }},
-  {"EndForm", []() -> TForm * { return EndForm; }, {
+  {.Name = "EndForm", .Form = The<EndForm>, .Caption = "You've won!",
+   .Client = {198, 66}, .OuterWidth = 206, .Controls = {
     {.Name = "Button1", .Kind = "TButton", .Bounds = {20, 20, 75, 25}, .Text = "Replay!"},
     {.Name = "Button2", .Kind = "TButton", .Bounds = {104, 20, 75, 25}, .Text = "Close"},
   }},
-  {"AboutForm", []() -> TForm * { return AboutForm; }, {
+  {.Name = "AboutForm", .Form = The<AboutForm>, .Caption = "About Zadnoril...",
+   .Client = {250, 135}, .OuterWidth = 250 + 2 * 3, .FixedSize = true, .Controls = {
     {.Name = "Label1", .Kind = "TLabel", .Bounds = {24, 16, 208, 13},
      .Text = "This is just a silly game that I finished writing ", .Background = clBtnFace,
      .FontColor = clWindowText},
@@ -129,11 +143,13 @@ const FormCase Forms[] = {
     {.Name = "Button1", .Kind = "TButton", .Bounds = {92, 104, 75, 25}, .Text = "OK"},
   }},
   // The memo's ten lines have a test of their own.
-  {"WhatForm", []() -> TForm * { return WhatForm; }, {
+  {.Name = "WhatForm", .Form = The<WhatForm>, .Caption = "How to play Zandoril",
+   .Client = {388, 148}, .OuterWidth = 388 + 2 * 3, .FixedSize = true, .Controls = {
     {.Name = "Memo1", .Kind = "TMemo", .Bounds = {0, 0, 388, 148}, .Background = clWindow,
      .ReadOnly = true},
   }},
-  {"BestForm", []() -> TForm * { return BestForm; }, {
+  {.Name = "BestForm", .Form = The<BestForm>, .Caption = "Best Scores",
+   .Client = {458, 213}, .OuterWidth = 466, .Controls = {
     {.Name = "Label1", .Kind = "TLabel", .Bounds = {132, 80, 208, 13},
      .Text = "I'm thinking about how to implement this one", .Background = clBtnFace,
      .FontColor = clWindowText},
@@ -210,7 +226,21 @@ void ExpectBackground(QWidget *w, TColor expected) {
   }
 }
 
-class ControlLayout : public WindowsFixture, public ::testing::WithParamInterface<Placed> {};
+class LayoutTest : public WindowsFixture {
+protected:
+  // Shows a window as the player first sees it, the main window as Start()
+  // does.
+  void Open(TForm *form) {
+    if (form == ConfuseForm) {
+      ASSERT_NO_FATAL_FAILURE(Start());
+      return;
+    }
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  }
+};
+
+class ControlLayout : public LayoutTest, public ::testing::WithParamInterface<Placed> {};
 
 // Labels fit their text, which the stand-in font draws up to about a
 // sixteenth wider or narrower, so only their place and height follow the
@@ -218,12 +248,7 @@ class ControlLayout : public WindowsFixture, public ::testing::WithParamInterfac
 TEST_P(ControlLayout, MatchesTheFormDescriptionWhenItsWindowOpens) {
   const ControlCase &c = GetParam().Control;
   TForm *form = GetParam().In->Form();
-  if (form == ConfuseForm) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-  } else {
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-  }
+  ASSERT_NO_FATAL_FAILURE(Open(form));
   auto *w = form->findChild<QWidget *>(c.Name);
   ASSERT_NE(w, nullptr);
 
@@ -271,7 +296,31 @@ TEST_P(ControlLayout, MatchesTheFormDescriptionWhenItsWindowOpens) {
 INSTANTIATE_TEST_SUITE_P(Windows, ControlLayout, ::testing::ValuesIn(EveryControl()),
                          CaseName<Placed>);
 
-class FormLayout : public WindowsFixture, public ::testing::WithParamInterface<FormCase> {};
+class FormLayout : public LayoutTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormLayout, HasItsCaptionSizeColourFontAndFrame) {
+  const FormCase &f = GetParam();
+  TForm *form = f.Form();
+  ASSERT_NO_FATAL_FAILURE(Open(form));
+  EXPECT_EQ(form->windowTitle(), f.Caption);
+  EXPECT_EQ(QSize(form->clientWidth(), form->clientHeight()), f.Client);
+  EXPECT_EQ(form->centralWidget()->size(), f.Client);
+  EXPECT_EQ(form->outerWidth(), f.OuterWidth);
+  EXPECT_EQ(form->color(), f.Colour);
+  EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), OnScreen(f.Colour));
+  EXPECT_EQ(form->font().family(), "MS Sans Serif");
+  EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
+  EXPECT_EQ(form->font().pixelSize(), 11);
+  EXPECT_FALSE(form->font().bold());
+  if (f.FixedSize) {
+    EXPECT_EQ(form->minimumSize(), form->size());
+    EXPECT_EQ(form->maximumSize(), form->size());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  } else {
+    EXPECT_NE(form->minimumSize(), form->maximumSize());
+  }
+}
 
 // Nothing in a window's client area beyond the controls of its table.
 TEST_P(FormLayout, ClientAreaHoldsExactlyTheDesignedControls) {

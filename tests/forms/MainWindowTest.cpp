@@ -56,21 +56,6 @@ void PrintTo(const Command &c, std::ostream *os) {
 // ---------------------------------------------------------------------------
 // Layout
 
-TEST_F(MainWindowTest, WindowHasItsCaptionClientSizeColourAndFont) {
-  ASSERT_NO_FATAL_FAILURE(Start());
-  EXPECT_EQ(ConfuseForm->windowTitle(), "Shoot the squares!");
-  EXPECT_EQ(ConfuseForm->clientWidth(), 825);
-  EXPECT_EQ(ConfuseForm->clientHeight(), 574);
-  EXPECT_EQ(ConfuseForm->centralWidget()->size(), QSize(825, 574));
-  EXPECT_EQ(ConfuseForm->outerWidth(), 825 + 6);
-  EXPECT_EQ(ConfuseForm->color(), clWhite);
-  EXPECT_EQ(ConfuseForm->centralWidget()->palette().color(QPalette::Window), OnScreen(clWhite));
-  EXPECT_EQ(ConfuseForm->font().family(), "MS Sans Serif");
-  EXPECT_EQ(QFontInfo(ConfuseForm->font()).family(), "Liberation Sans");
-  EXPECT_EQ(ConfuseForm->font().pixelSize(), 11);
-  EXPECT_FALSE(ConfuseForm->font().bold());
-}
-
 // The new game of the opening moves the squares; until then they stand where
 // the form description put them.
 TEST_F(MainWindowTest, SquaresStandAtTheirDesignedPlacesUntilTheWindowOpens) {
