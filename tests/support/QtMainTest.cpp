@@ -1,5 +1,7 @@
 // The test main's message handler: a connection Qt cannot make fails the test
 // that made it; any other warning is only printed.
+#include "tests/support/CaseName.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QtGlobal>
@@ -67,7 +69,6 @@ TEST_P(QtMain, FailsTheTestOnlyForBrokenWiring) {
       << failures.GetTestPartResult(0).message();
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, QtMain, ::testing::ValuesIn(Messages),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Messages, QtMain, ::testing::ValuesIn(Messages), CaseName<Message>);
 
 } // namespace
