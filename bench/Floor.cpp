@@ -14,14 +14,14 @@ constexpr int Middle = (FieldH - 1) / 2;
 } // namespace
 
 // Where a new game and the first shots put the game's shapes.
-FloorField::FloorField(bool text)
+FloorField::FloorField(Drawing drawing, bool text)
     : Items{{
           {QRect(FieldW - 180, Middle - 30, 60, 60), false, QColor(0, 255, 255), 0, 2},
           {QRect(130, Middle - 30, 60, 60), false, QColor(255, 255, 0), 0, 3},
           {QRect(0, Middle - 15, 30, 30), true, Qt::red, 4, 0},
           {QRect(FieldW - 1, Middle - 15, 30, 30), true, Qt::red, -4, 0},
       }},
-      Text(text) {
+      Mode(drawing), Text(text) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowTitle("floor");
   resize(FieldW, FieldH);
@@ -50,6 +50,18 @@ void FloorField::Tick() {
   }
 }
 
+// Outlines on the outermost pixels, corners rounded a quarter of the side.
+void FloorField::Draw(QPainter &p, const Item &item, QPointF at) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(item.Fill);
+  const QRectF box = QRectF(at, item.Box.size()).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (item.Round)
+    p.drawEllipse(box);
+  else
+    p.drawRoundedRect(box, box.width() / 8, box.height() / 8);
+}
+
 // Each shape with a painter clipped to its own box: a single clip rect takes
 // the raster engine's fast path, the whole changed region does not.
 void FloorField::paintEvent(QPaintEvent *event) {
@@ -59,18 +71,24 @@ void FloorField::paintEvent(QPaintEvent *event) {
   const QRect line(352, 12, 43, 16);
   if (Text && event->region().intersects(line))
     p.drawText(line, Qt::AlignLeft | Qt::AlignTop, "Level:");
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1));
-  for (const Item &item : Items) {
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    const Item &item = Items[i];
     if (!event->region().intersects(item.Box))
       continue;
-    p.setClipRect(item.Box);
-    // Outlines on the outermost pixels, corners rounded a quarter of the side.
-    const QRectF box = QRectF(item.Box).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setBrush(item.Fill);
-    if (item.Round)
-      p.drawEllipse(box);
-    else
-      p.drawRoundedRect(box, box.width() / 8, box.height() / 8);
+    if (Mode == Drawn) {
+      p.setClipRect(item.Box);
+      Draw(p, item, item.Box.topLeft());
+      continue;
+    }
+    QPixmap &picture = Pictures[i];
+    if (picture.isNull()) {
+      const qreal ratio = devicePixelRatioF();
+      picture = QPixmap(item.Box.size() * ratio);
+      picture.setDevicePixelRatio(ratio);
+      picture.fill(Qt::transparent);
+      QPainter pp(&picture);
+      Draw(pp, item, QPointF(0, 0));
+    }
+    p.drawPixmap(item.Box.topLeft(), picture);
   }
 }

@@ -1,0 +1,150 @@
+// The cost of one frame: a tick, then Qt paints what changed.
+#include "bench/Floor.h"
+#include "bench/Measures.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+
+#include <cstdio>
+#include <functional>
+
+namespace bench {
+namespace {
+
+// Paint events and painted pixels of every widget of the main window, by
+// name, so that what repaints without need shows.
+class PaintLedger : public QObject {
+public:
+  PaintLedger() { qApp->installEventFilter(this); }
+  bool On = false;
+  std::map<std::string, std::pair<long, long>> ByWidget; // paints, pixels by Class.Name
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (On && event->type() == QEvent::Paint) {
+      auto &[paints, pixels] = ByWidget[std::string(watched->metaObject()->className()) + "." +
+                                        watched->objectName().toStdString()];
+      ++paints;
+      for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+        pixels += static_cast<long>(r.width()) * r.height();
+    }
+    return false;
+  }
+};
+
+// One side of the frame benchmark: a tick, then Qt paints the frame.
+struct FrameSide {
+  std::string Name;
+  std::function<void()> Tick;
+  std::unique_ptr<PaintCounter> Counter;
+  std::vector<double> BatchUs;
+  long Ticks = 0;
+  long PaintedTicks = 0;
+
+  void Run(long ticks) {
+    for (long i = 0; i < ticks; ++i) {
+      const long before = Counter->Paints;
+      Tick();
+      QCoreApplication::processEvents();
+      PaintedTicks += Counter->Paints != before;
+      ++Ticks;
+    }
+  }
+
+  void Batch(long ticks) {
+    const auto start = Clock::now();
+    Run(ticks);
+    BatchUs.push_back(Seconds(Clock::now() - start) * 1e6 / static_cast<double>(ticks));
+  }
+
+  void Report() const {
+    const char *n = Name.c_str();
+    std::printf("%s.ticks %ld\n", n, Ticks);
+    std::printf("%s.painted_ticks %ld\n", n, PaintedTicks);
+    std::printf("%s.batches %zu\n", n, BatchUs.size());
+    std::printf("%s.us_per_tick_median %.3f\n", n, Median(BatchUs));
+    std::printf("%s.us_per_tick_min %.3f\n", n, Quantile(BatchUs, 0));
+  }
+};
+
+// Under callgrind: one counted run of the first side after a warm-up.
+// Otherwise batches, taking turns so that every side meets the same noise.
+void RunFrames(std::vector<FrameSide> &sides, long ticks, long batches, PaintLedger &ledger) {
+  for (FrameSide &side : sides)
+    side.Run(ticks);
+  for (FrameSide &side : sides) {
+    side.Ticks = 0;
+    side.PaintedTicks = 0;
+  }
+  ledger.On = true;
+  if (RUNNING_ON_VALGRIND) {
+    CALLGRIND_START_INSTRUMENTATION;
+    sides.front().Run(ticks);
+    CALLGRIND_STOP_INSTRUMENTATION;
+  } else {
+    for (long b = 0; b < batches; ++b)
+      for (FrameSide &side : sides)
+        side.Batch(ticks);
+  }
+  ledger.On = false;
+}
+
+} // namespace
+
+int Frames(const Options &options, Sides which) {
+  const long ticks = options["--ticks"];
+  const long batches = options["--batches"];
+  const bool game = which == Sides::Game || which == Sides::All;
+  std::unique_ptr<QApplication> app;
+  if (game) {
+    app = MakeGame();
+    StopGameTimers();
+  } else {
+    app = std::make_unique<QApplication>(QtArgc, QtArgv);
+  }
+
+  std::vector<FrameSide> sides;
+  Player player;
+  if (game) {
+    sides.push_back({"game",
+                     [&player] { player.Tick(); },
+                     std::make_unique<PaintCounter>(ConfuseForm->centralWidget()),
+                     {}});
+    ShowAndPaint(ConfuseForm, *sides.back().Counter);
+  }
+  std::vector<std::unique_ptr<FloorField>> floors;
+  auto addFloor = [&](const char *name, FloorField::Drawing drawing) {
+    FloorField *field = floors.emplace_back(std::make_unique<FloorField>(drawing)).get();
+    sides.push_back({name, [field] { field->Tick(); }, std::make_unique<PaintCounter>(field), {}});
+    ShowAndPaint(field, *sides.back().Counter);
+  };
+  if (which == Sides::Floor || which == Sides::All)
+    addFloor("floor", FloorField::Drawn);
+  if (which == Sides::SpriteFloor || which == Sides::All)
+    addFloor("sprite_floor", FloorField::Sprites);
+
+  PaintLedger ledger;
+  RunFrames(sides, ticks, batches, ledger);
+  for (const FrameSide &side : sides)
+    side.Report();
+  if (game) {
+    std::printf("game.shots %ld\ngame.games %ld\n", player.Shots, player.Games);
+    // Per thousand ticks, for the main window's named widgets only.
+    const double per = 1000.0 / static_cast<double>(sides.front().Ticks);
+    for (const auto &[name, counts] : ledger.ByWidget) {
+      const QString widget = QString::fromStdString(name.substr(name.find('.') + 1));
+      if (widget.isEmpty() || !ConfuseForm->findChild<QWidget *>(widget))
+        continue;
+      std::printf("game.repaints_per_1000.%s %.1f\n", name.c_str(),
+                  static_cast<double>(counts.first) * per);
+      std::printf("game.repaint_px_per_1000.%s %.0f\n", name.c_str(),
+                  static_cast<double>(counts.second) * per);
+    }
+  }
+  std::fflush(stdout);
+  sides.clear();
+  floors.clear();
+  return 0;
+}
+
+} // namespace bench

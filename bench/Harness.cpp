@@ -1,0 +1,139 @@
+#include "bench/Harness.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace bench {
+
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty())
+    return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+long StatusKb(const char *field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(field) + ":";
+  while (std::getline(status, line))
+    if (line.compare(0, key.size(), key) == 0)
+      return std::atol(line.c_str() + key.size());
+  return -1;
+}
+
+Options::Options(std::initializer_list<std::pair<std::string, long>> flags) : Defaults(flags) {
+  for (const auto &[name, value] : Defaults)
+    Values[name] = value;
+}
+
+bool Options::Parse(int argc, char **argv, int first) {
+  for (int i = first; i < argc; i += 2) {
+    const std::string name = argv[i];
+    if (!Values.count(name)) {
+      std::fprintf(stderr, "unknown flag %s\n", name.c_str());
+      return false;
+    }
+    char *end = nullptr;
+    const long value = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
+    if (i + 1 >= argc || end == argv[i + 1] || *end != '\0') {
+      std::fprintf(stderr, "%s wants a number\n", name.c_str());
+      return false;
+    }
+    Values[name] = value;
+  }
+  return true;
+}
+
+long Options::operator[](const std::string &name) const {
+  return Values.at(name);
+}
+
+std::string Options::Usage() const {
+  std::string usage;
+  for (const auto &[name, value] : Defaults)
+    usage += " [" + name + " N (" + std::to_string(value) + ")]";
+  return usage;
+}
+
+int QtArgc = 1;
+namespace {
+char QtArg0[] = "zandoril";
+}
+char *QtArgv[] = {QtArg0, nullptr};
+
+std::unique_ptr<TApplication> MakeGame() {
+  auto app = std::make_unique<TApplication>(QtArgc, QtArgv);
+  StartUp();
+  return app;
+}
+
+void StopGameTimers() {
+  QObject::disconnect(ConfuseForm->Timer1, &TTimer::OnTimer, ConfuseForm, nullptr);
+  QObject::disconnect(ConfuseForm->Timer2, &TTimer::OnTimer, ConfuseForm, nullptr);
+}
+
+PaintCounter::PaintCounter(QWidget *widget) {
+  widget->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject *, QEvent *event) {
+  if (event->type() == QEvent::Paint)
+    ++Paints;
+  return false;
+}
+
+void ShowAndPaint(QWidget *widget, const PaintCounter &counter) {
+  widget->show();
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (counter.Paints == 0 && Clock::now() < deadline)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+namespace {
+bool CanPress(QWidget *button, QWidget *panel) {
+  return button->isEnabled() && panel->isEnabled();
+}
+} // namespace
+
+void Player::Shoot() {
+  if (CanPress(ConfuseForm->FireButton, ConfuseForm->CommandPanel)) {
+    ConfuseForm->FireButtonClick();
+    ++Shots;
+  }
+  if (CanPress(ConfuseForm->Fire2Button, ConfuseForm->Command2Panel)) {
+    ConfuseForm->Fire2ButtonClick();
+    ++Shots;
+  }
+}
+
+bool Player::Ended() {
+  return !ConfuseForm->Timer1->isEnabled();
+}
+
+void Player::Tick() {
+  Shoot();
+  ConfuseForm->Timer1Timer();
+  if (Ended()) {
+    ConfuseForm->Replay();
+    ++Games;
+  }
+}
+
+} // namespace bench
