@@ -21,12 +21,13 @@ struct AwakeCounter {
   }
 };
 
-void ReportTicks(const std::vector<Clock::time_point> &ticks, Clock::time_point start,
-                 Clock::time_point end, long awakes) {
+void ReportTicks(int intervalMs, const std::vector<Clock::time_point> &ticks,
+                 Clock::time_point start, Clock::time_point end, long awakes) {
   std::vector<double> intervals;
   for (std::size_t i = 1; i < ticks.size(); ++i)
     intervals.push_back(Seconds(ticks[i] - ticks[i - 1]) * 1e3);
   const double span = ticks.size() > 1 ? Seconds(ticks.back() - ticks.front()) : 0;
+  std::printf("cadence.timer_ms %d\n", intervalMs);
   std::printf("cadence.wall_s %.3f\n", Seconds(end - start));
   std::printf("cadence.ticks %zu\n", ticks.size());
   std::printf("cadence.ticks_per_s %.3f\n",
@@ -73,7 +74,7 @@ int Cadence(const Options &options) {
   AwakeCounter counter;
   const auto end = RunFor(seconds, [] { Application->Run(); });
 
-  ReportTicks(ticks, start, end, counter.Awakes);
+  ReportTicks(ConfuseForm->Timer1->interval(), ticks, start, end, counter.Awakes);
   std::printf("cadence.clock_s %ld\n", earlierGames + ConfuseForm->State().Seconds);
   std::printf("cadence.clock_events %ld\n", clockEvents);
   std::printf("cadence.shots %ld\n", player.Shots);
@@ -84,6 +85,7 @@ int Cadence(const Options &options) {
 // loop and the system must do at the least for such a picture.
 int FloorCadence(const Options &options) {
   const long seconds = options["--seconds"];
+  constexpr int intervalMs = 15; // the game's Timer1
   QApplication app(QtArgc, QtArgv);
   FloorField field(FloorField::Sprites);
   std::vector<Clock::time_point> ticks;
@@ -94,11 +96,11 @@ int FloorCadence(const Options &options) {
     field.Tick();
   });
   const auto start = Clock::now();
-  timer.start(15);
+  timer.start(intervalMs);
   field.show();
   AwakeCounter counter;
   const auto end = RunFor(seconds, [] { QCoreApplication::exec(); });
-  ReportTicks(ticks, start, end, counter.Awakes);
+  ReportTicks(intervalMs, ticks, start, end, counter.Awakes);
   return 0;
 }
 

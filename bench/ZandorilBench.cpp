@@ -66,5 +66,7 @@ int main(int argc, char **argv) {
   for (Mode &mode : modes)
     if (name == mode.Name)
       return mode.Flags.Parse(argc, argv, 2) ? mode.Run(mode.Flags) : Usage(argv[0], modes);
+  if (!name.empty())
+    std::fprintf(stderr, "unknown mode %s\n", name.c_str());
   return Usage(argv[0], modes);
 }

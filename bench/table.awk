@@ -20,6 +20,7 @@ BEGIN {
 function has(k) { return (k in v) && v[k] != "" }
 function met(ok) { return ok ? "yes" : "NO" }
 function x(a, b) { return b > 0 ? sprintf("%.2f x", a / b) : "-" }
+function per(a, b) { return b > 0 ? a / b : 0 }
 function row(m, g, f, r, goal, ok) {
   printf "| %s | %s | %s | %s | %s | %s |\n", m, g, f, r, goal, ok
 }
@@ -33,7 +34,7 @@ END {
   print "|---|---|---|---|---|---|"
 
   t = n("rules.ticks_per_s")
-  row("rules: motion ticks/s (fake playfield, median of 5)", sprintf("%.1f M", t / 1e6), "-", \
+  row(sprintf("rules: motion ticks/s (fake playfield, median of %d)", n("rules.repetitions")), sprintf("%.1f M", t / 1e6), "-", \
       "-", sprintf(">= %d M", RulesTicksPerS / 1e6), met(t >= RulesTicksPerS))
 
   gt = n("frames.game.ticks"); ft = n("frames.floor.ticks"); st = n("frames.sprite_floor.ticks")
@@ -45,9 +46,9 @@ END {
 
   if (grind == "yes") {
     cg = sprintf("callgrind, %d ticks", n("frame-cg.game.ticks"))
-    gi = n("frame-cg.instructions") / n("frame-cg.game.ticks")
-    fi = n("floor-frame-cg.instructions") / n("floor-frame-cg.floor.ticks")
-    si = n("sprite-floor-frame-cg.instructions") / n("sprite-floor-frame-cg.sprite_floor.ticks")
+    gi = per(n("frame-cg.instructions"), n("frame-cg.game.ticks"))
+    fi = per(n("floor-frame-cg.instructions"), n("floor-frame-cg.floor.ticks"))
+    si = per(n("sprite-floor-frame-cg.instructions"), n("sprite-floor-frame-cg.sprite_floor.ticks"))
     row(sprintf("frame: instructions/tick against the sprite floor (%s)", cg), \
         sprintf("%.0f k", gi / 1e3), sprintf("%.0f k", si / 1e3), x(gi, si), \
         sprintf("<= %.1f x", FrameInstrSprite), met(gi <= FrameInstrSprite * si))
@@ -102,8 +103,8 @@ END {
       f = side == 1 ? "cadence-strace" : "floor-cadence-strace"
       ticks = n(f ".cadence.ticks") - n(f "-short.cadence.ticks")
       if (side == 1) span = n(f ".cadence.wall_s") - n(f "-short.cadence.wall_s")
-      wake[side] = (n(f ".cadence.awakes") - n(f "-short.cadence.awakes")) / ticks
-      calls[side] = (n(f ".syscalls.total") - n(f "-short.syscalls.total")) / ticks
+      wake[side] = per(n(f ".cadence.awakes") - n(f "-short.cadence.awakes"), ticks)
+      calls[side] = per(n(f ".syscalls.total") - n(f "-short.syscalls.total"), ticks)
       # The calls behind the count, most frequent first.
       list = ""
       delete seen
@@ -118,17 +119,19 @@ END {
         if (best == "") break
         seen[best] = 1
         list = list (list == "" ? "" : ", ") \
-               sprintf("%s %.2f", substr(best, length(f ".syscalls.") + 1), bc / ticks)
+               sprintf("%s %.2f", substr(best, length(f ".syscalls.") + 1), per(bc, ticks))
       }
       top[side] = list
     }
-    row(sprintf("cadence: loop wake-ups per tick (%.0f s of play; floor: the sprite floor on a 15 ms timer)", span), \
+    row(sprintf("cadence: loop wake-ups per tick (%.0f s of play, %s; floor: the sprite floor on a %d ms timer)", \
+        span, v["strace.platform"], n("floor-cadence-strace.cadence.timer_ms")), \
         sprintf("%.2f", wake[1]), sprintf("%.2f", wake[2]), x(wake[1], wake[2]), "reported", "-")
-    row("cadence: system calls per tick, all threads (strace -c -f)", sprintf("%.2f", calls[1]), \
+    row(sprintf("cadence: system calls per tick, all threads (strace -c -f, %s)", \
+        v["strace.platform"]), sprintf("%.2f", calls[1]), \
         sprintf("%.2f", calls[2]), x(calls[1], calls[2]), "reported", "-")
     row("cadence: the most frequent calls per tick", top[1], top[2], "-", "reported", "-")
   } else {
-    row("cadence: loop wake-ups per tick", sprintf("%.2f", n("cadence.awakes") / n("cadence.ticks")), \
+    row("cadence: loop wake-ups per tick", sprintf("%.2f", per(n("cadence.awakes"), n("cadence.ticks"))), \
         "-", "strace missing", "reported", "-")
   }
 
