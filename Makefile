@@ -21,7 +21,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# One table of every benchmark against its floor; about four minutes.
+# One table of every benchmark against its floor; about three minutes.
 bench: build
 	@sh bench/run $(BUILD)
 
