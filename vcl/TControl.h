@@ -19,11 +19,6 @@ inline void SetFontHeight(QWidget *w, int height) {
   f.setPixelSize(height < 0 ? -height : height);
   w->setFont(f);
 }
-inline void SetFontBold(QWidget *w, bool bold) {
-  QFont f = w->font();
-  f.setBold(bold);
-  w->setFont(f);
-}
 inline void SetFontColor(QWidget *w, TColor colour) {
   QPalette p = w->palette();
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -49,8 +44,18 @@ public:
       this->setAutoFillBackground(true);
   }
 
-  void setFontHeight(int height) { SetFontHeight(this, height); }
-  void setFontBold(bool bold) { SetFontBold(this, bold); }
+  // The font parts of a form description are gathered into one font, set
+  // when the control is polished: set part by part, each step would measure
+  // the text in a font that nothing shows. Once polished, a part takes
+  // effect at once.
+  void setFontHeight(int height) {
+    FontParts.setPixelSize(height < 0 ? -height : height);
+    ApplyFontParts();
+  }
+  void setFontBold(bool bold) {
+    FontParts.setBold(bold);
+    ApplyFontParts();
+  }
   void setFontColor(TColor colour) { SetFontColor(this, colour); }
 
   void setAlign(TAlign align) {
@@ -66,6 +71,12 @@ protected:
   QPalette::ColorRole BackgroundRole = QPalette::Window;
   TColor Color = clBtnFace;
 
+  bool event(QEvent *event) override {
+    if (event->type() == QEvent::Polish && FontParts.resolveMask() != 0)
+      this->setFont(FontParts);
+    return QtBase::event(event);
+  }
+
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == this->parentWidget() && event->type() == QEvent::Resize)
       Dock(this->parentWidget()->size());
@@ -73,6 +84,11 @@ protected:
   }
 
 private:
+  void ApplyFontParts() {
+    if (this->testAttribute(Qt::WA_WState_Polished))
+      this->setFont(FontParts);
+  }
+
   void Dock(QSize area) {
     switch (Align) {
     case alNone:
@@ -90,4 +106,5 @@ private:
   }
 
   TAlign Align = alNone;
+  QFont FontParts; // only the parts set are the control's own; the rest follows the parent
 };

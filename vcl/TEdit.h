@@ -9,4 +9,11 @@ class TEdit : public TControlOf<QLineEdit> {
   Q_OBJECT
 public:
   explicit TEdit(QWidget *parent = nullptr);
+
+protected:
+  void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+private:
+  bool FontWaiting = false; // the text is not laid out in the current font yet
 };

@@ -24,6 +24,8 @@
 #include <list>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -433,3 +435,124 @@ TEST_F(Vcl, EditColourIsTheFieldBehindTheText) {
   EXPECT_EQ(form->Edit->color(), clYellow);
   EXPECT_EQ(form->Edit->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
+
+namespace {
+
+// A control kind whose font a form description may set in parts.
+struct FontKind {
+  const char *Name;
+  QWidget *(*Make)(QWidget *parent);
+  void (*SetText)(QWidget *control, const QString &text);
+  void (*SetHeight)(QWidget *control, int height);
+  void (*SetBold)(QWidget *control, bool bold);
+};
+template <class C> FontKind KindOf(const char *name) {
+  return {name, [](QWidget *parent) -> QWidget * { return new C(parent); },
+          [](QWidget *c, const QString &text) { static_cast<C *>(c)->setText(text); },
+          [](QWidget *c, int height) { static_cast<C *>(c)->setFontHeight(height); },
+          [](QWidget *c, bool bold) { static_cast<C *>(c)->setFontBold(bold); }};
+}
+const FontKind FontKinds[] = {KindOf<TEdit>("Edit"), KindOf<TLabel>("Label"),
+                              KindOf<TButton>("Button")};
+
+// Where the control stands while its font is set, height first, then bold.
+enum class Steps { WhileHidden, HiddenAgain, WindowNotOpen, ShownBetween };
+const Steps AllSteps[] = {Steps::WhileHidden, Steps::HiddenAgain, Steps::WindowNotOpen,
+                          Steps::ShownBetween};
+const char *NameOf(Steps s) {
+  switch (s) {
+  case Steps::WhileHidden:
+    return "WhileHidden";
+  case Steps::HiddenAgain:
+    return "HiddenAgain";
+  case Steps::WindowNotOpen:
+    return "WindowNotOpen";
+  case Steps::ShownBetween:
+    return "ShownBetween";
+  }
+  return "";
+}
+
+void PrintTo(const FontKind &kind, std::ostream *os) {
+  *os << kind.Name;
+}
+void PrintTo(Steps steps, std::ostream *os) {
+  *os << NameOf(steps);
+}
+
+using FontStepsParam = std::tuple<FontKind, Steps, bool>;
+
+std::string FontStepsName(const ::testing::TestParamInfo<FontStepsParam> &info) {
+  const FontKind &kind = std::get<0>(info.param);
+  return std::string(kind.Name) + NameOf(std::get<1>(info.param)) +
+         (std::get<2>(info.param) ? "TextFirst" : "TextLast");
+}
+
+class FontSteps : public Vcl, public ::testing::WithParamInterface<FontStepsParam> {
+protected:
+  // A window holding one control, made once the window has the given font.
+  // The control takes no focus, so no cursor or focus frame differs between
+  // two pictures.
+  struct Window {
+    QWidget Frame;
+    QWidget *Control = nullptr;
+    Window(const FontKind &kind, int height, bool bold) {
+      QFont font("MS Sans Serif");
+      font.setPixelSize(height);
+      font.setBold(bold);
+      Frame.setFont(font);
+      Frame.resize(160, 50);
+      Control = kind.Make(&Frame);
+      Control->setGeometry(5, 5, 150, 40);
+      Control->setFocusPolicy(Qt::NoFocus);
+    }
+    QImage Picture() {
+      QCoreApplication::processEvents();
+      return Frame.grab().toImage();
+    }
+  };
+};
+
+} // namespace
+
+TEST_P(FontSteps, LooksLikeAControlMadeWithTheFinalFont) {
+  const auto &[kind, steps, textFirst] = GetParam();
+  const QString text = "42 hit";
+
+  // Made in the final font, which it takes from its window.
+  Window made(kind, 16, true);
+  kind.SetText(made.Control, text);
+  made.Frame.show();
+  const QImage expected = made.Picture();
+
+  // Made in the forms' font, then set to the final font in steps.
+  Window stepped(kind, 11, false);
+  QWidget *c = stepped.Control;
+  if (textFirst)
+    kind.SetText(c, text);
+  if (steps == Steps::WhileHidden)
+    c->hide();
+  if (steps != Steps::WindowNotOpen)
+    stepped.Frame.show();
+  if (steps == Steps::HiddenAgain) {
+    stepped.Picture();
+    c->hide();
+  }
+  kind.SetHeight(c, -16);
+  if (steps == Steps::ShownBetween)
+    stepped.Picture();
+  kind.SetBold(c, true);
+  if (!textFirst)
+    kind.SetText(c, text);
+  c->show();
+  stepped.Frame.show();
+
+  EXPECT_EQ(c->font().toString(), made.Control->font().toString());
+  EXPECT_EQ(c->size(), made.Control->size());
+  EXPECT_TRUE(stepped.Picture() == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vcl, FontSteps,
+                         ::testing::Combine(::testing::ValuesIn(FontKinds),
+                                            ::testing::ValuesIn(AllSteps), ::testing::Bool()),
+                         FontStepsName);
