@@ -41,6 +41,7 @@ struct FormCase {
   int OuterWidth = 0; // the client area and the frame it was designed with
   TColor Colour = clBtnFace;
   bool FixedSize = false; // a dialog frame: no resizing, no minimise or maximise box
+  std::vector<const char *> TabOrder = {};
   std::vector<ControlCase> Controls = {};
 };
 
@@ -55,7 +56,10 @@ const FormCase Forms[] = {
   // As the main window opens, its new game has already put the squares at
   // their starting places and "0" into the hit boxes.
   {.Name = "ConfuseForm", .Form = The<ConfuseForm>, .Caption = "Shoot the squares!",
-   .Client = {825, 574}, .OuterWidth = 825 + 2 * 3, .Colour = clWhite, .Controls = {
+   .Client = {825, 574}, .OuterWidth = 825 + 2 * 3, .Colour = clWhite,
+   .TabOrder = {"FireButton", "HitBox", "Fire2Button", "Hit2Box", "LevelBox", "TheEnd", "MissedBox",
+                "TimeBox"},
+   .Controls = {
     {.Name = "Bullet", .Kind = "TShape", .Bounds = {136, 227, 30, 30},
      .Background = clRed, .Shape = TShape::stCircle, .Visible = false},
     {.Name = "TargetCube", .Kind = "TShape", .Bounds = {645, 256, 60, 60},
@@ -102,7 +106,10 @@ const FormCase Forms[] = {
      .Background = clWindow, .FontSize = 16, .Bold = true, .Visible = false, .ReadOnly = true},
   }},
   {.Name = "ColourForm", .Form = The<ColourForm>, .Caption = "Change colours",
-   .Client = {213, 220}, .OuterWidth = 221, .Controls = {
+   .Client = {213, 220}, .OuterWidth = 221,
+   .TabOrder = {"LSButton", "RSButton", "LBButton", "RBButton", "Edit1", "Edit2", "Edit3", "Edit4",
+                "Button1"},
+   .Controls = {
     {.Name = "Label1", .Kind = "TLabel", .Bounds = {48, 12, 37, 13}, .Text = "Change",
      .Background = clBtnFace, .FontColor = clWindowText},
     {.Name = "Label2", .Kind = "TLabel", .Bounds = {128, 12, 60, 13}, .Text = "New colour: ",
@@ -122,12 +129,14 @@ const FormCase Forms[] = {
     {.Name = "Button1", .Kind = "TButton", .Bounds = {60, 188, 75, 25}, .Text = "Close"},
   }},
   {.Name = "EndForm", .Form = The<EndForm>, .Caption = "You've won!",
-   .Client = {198, 66}, .OuterWidth = 206, .Controls = {
+   .Client = {198, 66}, .OuterWidth = 206, .TabOrder = {"Button1", "Button2"},
+   .Controls = {
     {.Name = "Button1", .Kind = "TButton", .Bounds = {20, 20, 75, 25}, .Text = "Replay!"},
     {.Name = "Button2", .Kind = "TButton", .Bounds = {104, 20, 75, 25}, .Text = "Close"},
   }},
   {.Name = "AboutForm", .Form = The<AboutForm>, .Caption = "About Zadnoril...",
-   .Client = {250, 135}, .OuterWidth = 250 + 2 * 3, .FixedSize = true, .Controls = {
+   .Client = {250, 135}, .OuterWidth = 250 + 2 * 3, .FixedSize = true,
+   .TabOrder = {"Button1"}, .Controls = {
     {.Name = "Label1", .Kind = "TLabel", .Bounds = {24, 16, 208, 13},
      .Text = "This is just a silly game that I finished writing ", .Background = clBtnFace,
      .FontColor = clWindowText},
@@ -144,12 +153,14 @@ const FormCase Forms[] = {
   }},
   // The memo's ten lines have a test of their own.
   {.Name = "WhatForm", .Form = The<WhatForm>, .Caption = "How to play Zandoril",
-   .Client = {388, 148}, .OuterWidth = 388 + 2 * 3, .FixedSize = true, .Controls = {
+   .Client = {388, 148}, .OuterWidth = 388 + 2 * 3, .FixedSize = true,
+   .TabOrder = {"Memo1"}, .Controls = {
     {.Name = "Memo1", .Kind = "TMemo", .Bounds = {0, 0, 388, 148}, .Background = clWindow,
      .ReadOnly = true},
   }},
   {.Name = "BestForm", .Form = The<BestForm>, .Caption = "Best Scores",
-   .Client = {458, 213}, .OuterWidth = 466, .Controls = {
+   .Client = {458, 213}, .OuterWidth = 466, .TabOrder = {"OKButton", "ClearButton"},
+   .Controls = {
     {.Name = "Label1", .Kind = "TLabel", .Bounds = {132, 80, 208, 13},
      .Text = "I'm thinking about how to implement this one", .Background = clBtnFace,
      .FontColor = clWindowText},
@@ -320,6 +331,33 @@ TEST_P(FormLayout, HasItsCaptionSizeColourFontAndFrame) {
   } else {
     EXPECT_NE(form->minimumSize(), form->maximumSize());
   }
+}
+
+// A window opens with the focus on the first control in tab order, and Tab
+// runs through the others in their designed order.
+TEST_P(FormLayout, OpensFocusedOnTheFirstControlAndTabsInDesignedOrder) {
+  const FormCase &f = GetParam();
+  TForm *form = f.Form();
+  ASSERT_NO_FATAL_FAILURE(Open(form));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QStringList order;
+  for (const char *name : f.TabOrder)
+    order << name;
+  auto *first = form->findChild<QWidget *>(order.first());
+  ASSERT_NE(first, nullptr);
+  auto nameOf = [](QWidget *w) { return w ? w->objectName() : QString("nothing"); };
+  EXPECT_EQ(nameOf(form->focusWidget()), order.first());
+  EXPECT_EQ(nameOf(QApplication::focusWidget()), order.first());
+
+  QStringList found;
+  QWidget *w = first;
+  do {
+    if (order.contains(w->objectName()))
+      found << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != first);
+  EXPECT_EQ(found, order);
 }
 
 // Nothing in a window's client area beyond the controls of its table.

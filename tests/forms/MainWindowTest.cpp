@@ -75,20 +75,6 @@ TEST_F(MainWindowTest, TimersRunEvery15MillisecondsAndEverySecondFromTheStart) {
   EXPECT_TRUE(ConfuseForm->Timer2->isEnabled());
 }
 
-// Tab runs through the right panel, the left panel, then the displays.
-TEST_F(MainWindowTest, TabOrderGoesRightPanelLeftPanelThenDisplays) {
-  const QStringList order = {"FireButton", "HitBox", "Fire2Button", "Hit2Box",
-                             "LevelBox",   "TheEnd", "MissedBox",   "TimeBox"};
-  QStringList found;
-  QWidget *w = ConfuseForm->FireButton;
-  do {
-    if (order.contains(w->objectName()))
-      found << w->objectName();
-    w = w->nextInFocusChain();
-  } while (w != ConfuseForm->FireButton);
-  EXPECT_EQ(found, order);
-}
-
 // ---------------------------------------------------------------------------
 // Menu
 
@@ -219,13 +205,6 @@ TEST_P(FireClick, LaunchesTheBallWhichFliesFourPixelsATick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, FireClick, ::testing::ValuesIn(Sides), CaseName<SideCase>);
-
-// The right panel's button is the first in tab order that takes the focus.
-TEST_F(MainWindowTest, OpensWithTheFocusOnTheRightPanelsFireButton) {
-  ASSERT_NO_FATAL_FAILURE(StartActive());
-  EXPECT_EQ(ConfuseForm->focusWidget(), ConfuseForm->FireButton);
-  EXPECT_EQ(QApplication::focusWidget(), ConfuseForm->FireButton);
-}
 
 const Command FocusedButtonPresses[] = {
     {"Space", [] { QTest::keyClick(ConfuseForm->windowHandle(), Qt::Key_Space); }},
