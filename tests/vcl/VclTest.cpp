@@ -1,4 +1,5 @@
 #include "ThrowingThroughQt.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LeftOpen.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
@@ -459,7 +460,7 @@ const FontKind FontKinds[] = {KindOf<TEdit>("Edit"), KindOf<TLabel>("Label"),
 enum class Steps { WhileHidden, HiddenAgain, WindowNotOpen, ShownBetween };
 const Steps AllSteps[] = {Steps::WhileHidden, Steps::HiddenAgain, Steps::WindowNotOpen,
                           Steps::ShownBetween};
-const char *NameOf(Steps s) {
+const char *Name(Steps s) {
   switch (s) {
   case Steps::WhileHidden:
     return "WhileHidden";
@@ -477,18 +478,20 @@ void PrintTo(const FontKind &kind, std::ostream *os) {
   *os << kind.Name;
 }
 void PrintTo(Steps steps, std::ostream *os) {
-  *os << NameOf(steps);
+  *os << Name(steps);
 }
 
-using FontStepsParam = std::tuple<FontKind, Steps, bool>;
-
-std::string FontStepsName(const ::testing::TestParamInfo<FontStepsParam> &info) {
-  const FontKind &kind = std::get<0>(info.param);
-  return std::string(kind.Name) + NameOf(std::get<1>(info.param)) +
-         (std::get<2>(info.param) ? "TextFirst" : "TextLast");
+// Whether the control gets its text before its font or after it.
+enum class Text { First, Last };
+const char *Name(Text t) {
+  return t == Text::First ? "TextFirst" : "TextLast";
+}
+void PrintTo(Text t, std::ostream *os) {
+  *os << Name(t);
 }
 
-class FontSteps : public Vcl, public ::testing::WithParamInterface<FontStepsParam> {
+class FontSteps : public Vcl,
+                  public ::testing::WithParamInterface<std::tuple<FontKind, Steps, Text>> {
 protected:
   // A window holding one control, made once the window has the given font.
   // The control takes no focus, so no cursor or focus frame differs between
@@ -516,7 +519,8 @@ protected:
 } // namespace
 
 TEST_P(FontSteps, LooksLikeAControlMadeWithTheFinalFont) {
-  const auto &[kind, steps, textFirst] = GetParam();
+  const auto &[kind, steps, textOrder] = GetParam();
+  const bool textFirst = textOrder == Text::First;
   const QString text = "42 hit";
 
   // Made in the final font, which it takes from its window.
@@ -554,5 +558,6 @@ TEST_P(FontSteps, LooksLikeAControlMadeWithTheFinalFont) {
 
 INSTANTIATE_TEST_SUITE_P(Vcl, FontSteps,
                          ::testing::Combine(::testing::ValuesIn(FontKinds),
-                                            ::testing::ValuesIn(AllSteps), ::testing::Bool()),
-                         FontStepsName);
+                                            ::testing::ValuesIn(AllSteps),
+                                            ::testing::Values(Text::First, Text::Last)),
+                         CaseName<FontSteps::ParamType>);
