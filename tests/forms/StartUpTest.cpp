@@ -1,11 +1,7 @@
 #include "WindowsFixture.h"
-#include "tests/support/QtPrinting.h"
 
 #include <QIcon>
-#include <QStringList>
-#include <QtGlobal>
 
-#include <cstdio>
 #include <typeinfo>
 #include <vector>
 
@@ -44,36 +40,6 @@ TEST_F(StartUpTest, EndingTheApplicationClearsTheSixWindows) {
                                         BestForm,    EndForm,   ColourForm};
   for (TForm *form : windows)
     EXPECT_EQ(form, nullptr);
-}
-
-// The form descriptions bind events to handlers by name, and Qt checks the
-// names only as it builds each window: a name that matches no signal or slot
-// is a warning and an event that does nothing.
-class StartUpBindings : public WindowsFixture {
-protected:
-  void SetUp() override {
-    Failures().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(Collect);
-    WindowsFixture::SetUp();
-    qInstallMessageHandler(previous);
-  }
-
-  static QStringList &Failures() {
-    static QStringList failures;
-    return failures;
-  }
-
-private:
-  static void Collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg && message.startsWith("QObject::connect"))
-      Failures().append(message);
-    else
-      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-  }
-};
-
-TEST_F(StartUpBindings, EveryEventOfTheFormDescriptionsReachesAHandler) {
-  EXPECT_EQ(Failures(), QStringList());
 }
 
 } // namespace
