@@ -31,6 +31,7 @@ void TForm::Loaded() {
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
   resize(client.width(), client.height() + menuHeight);
 
+  // bsSingle stays resizable: a fixed-size window cannot be maximised, and the main window must be.
   if (BorderStyle == bsDialog) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -78,6 +79,7 @@ void TForm::ShowModal() {
 // The first showing places the form; later ones keep where it was left.
 void TForm::setVisible(bool visible) {
   const bool place =
+      // 0, 0 is what a form description without Left and Top leaves: no place of its own.
       visible && !Placed && (Position == poScreenCenter || Designed.topLeft() != QPoint(0, 0));
   if (visible)
     Placed = true;
@@ -153,6 +155,7 @@ bool TForm::event(QEvent *event) {
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {
+  // Escape closes a modal form as it closes a desktop dialog; a QMainWindow has no such key.
   if (ModalLoop && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
     close();
   else

@@ -59,6 +59,7 @@ protected:
   bool event(QEvent *event) override;
 
 private:
+  // The frame the forms were designed in, which game numbers count, not the window manager's.
   int FrameWidth() const { return BorderStyle == bsSizeable ? 4 : 3; }
   static constexpr int CaptionHeight = 19;
   void PaintColor();
