@@ -14,19 +14,25 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
-// What a window manager sends when the close box is clicked.
+// What a window manager sends when the close box is clicked. Returns once
+// the X server has handled it: a request still queued when the connection
+// closes can be lost.
 void PressCloseBox(WId window) {
   xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-  auto atom = [c](const char *name) {
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
-    const xcb_atom_t a = reply->atom;
-    free(reply);
-    return a;
+  const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> hangUp(c, xcb_disconnect);
+  ASSERT_EQ(xcb_connection_has_error(c), 0) << "no connection to the X server";
+  auto atom = [c](const char *name) -> xcb_atom_t {
+    const std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void *)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr), free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   };
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
@@ -35,10 +41,16 @@ void PressCloseBox(WId window) {
   event.type = atom("WM_PROTOCOLS");
   event.data.data32[0] = atom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(c, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
-                 reinterpret_cast<const char *>(&event));
-  xcb_flush(c);
-  xcb_disconnect(c);
+  ASSERT_NE(event.type, xcb_atom_t(XCB_ATOM_NONE)) << "no atom WM_PROTOCOLS";
+  ASSERT_NE(event.data.data32[0], xcb_atom_t(XCB_ATOM_NONE)) << "no atom WM_DELETE_WINDOW";
+  // Checking the request waits for the server's answer.
+  const std::unique_ptr<xcb_generic_error_t, void (*)(void *)> error(
+      xcb_request_check(c,
+                        xcb_send_event_checked(c, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                                               reinterpret_cast<const char *>(&event))),
+      free);
+  EXPECT_EQ(error, nullptr) << "X error " << int(error->error_code) << " on sending the close";
+  EXPECT_EQ(xcb_connection_has_error(c), 0) << "the X connection broke";
 }
 
 // Leftmost column of red along a row of the window's picture, if any.
@@ -94,21 +106,33 @@ TEST(Smoke, TheGamePlaysAndQuitsCleanly) {
   Xdotool({"key", "F1"});
   const auto help = FindWindow("How to play Zandoril");
   ASSERT_TRUE(help) << "F1 opened no help window";
-  // A close request that comes while the window is still being shown can go
-  // unseen, so press again now and then, as a player would.
   const auto helpOpen = [] {
     return !Xdotool({"search", "--onlyvisible", "--name", "^How to play"}).isEmpty();
   };
-  for (int i = 0; i < 100 && helpOpen(); ++i) {
-    if (i % 10 == 0)
-      PressCloseBox(*help);
-    QTest::qWait(100);
-  }
+  const auto closed = [&] {
+    for (int i = 0; i < 50; ++i) {
+      if (!helpOpen())
+        return true;
+      QTest::qWait(100);
+    }
+    return false;
+  };
+  // A close request that comes while the window is still being shown can go
+  // unseen, so a player presses once more.
+  int presses = 0;
+  do {
+    ASSERT_NO_FATAL_FAILURE(PressCloseBox(*help));
+    ++presses;
+  } while (!closed() && presses < 2);
+  RecordProperty("CloseBoxPresses", presses);
   EXPECT_FALSE(helpOpen()) << "the close box did not close the help window";
 
   Xdotool({"windowfocus", "--sync", QString::number(*main)});
   Xdotool({"key", "ctrl+q"});
   ASSERT_TRUE(game.waitForFinished(10000)) << "Ctrl+Q did not end the game";
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+  const std::string errors = game.readAllStandardError().toStdString();
+  EXPECT_EQ(game.exitCode(), 0) << errors;
+  // Qt reports a connection it cannot make only here.
+  EXPECT_EQ(errors.find("qt.core.qobject.connect"), std::string::npos) << errors;
 }
