@@ -36,23 +36,6 @@ auto Counters(const game::PlayState &s) {
                     s.Seconds);
 }
 
-// The windows as TForm, for the tables below.
-TForm *Colour() {
-  return ColourForm;
-}
-TForm *End() {
-  return EndForm;
-}
-TForm *About() {
-  return AboutForm;
-}
-TForm *What() {
-  return WhatForm;
-}
-TForm *Best() {
-  return BestForm;
-}
-
 // A menu command that opens a dialog, and how the dialog closes by itself.
 struct Dialog {
   const char *Name;
@@ -63,13 +46,13 @@ struct Dialog {
 };
 
 const Dialog Dialogs[] = {
-    {"About", [] { return ConfuseForm->About1; }, About,
+    {"About", [] { return ConfuseForm->About1; }, The<AboutForm>,
      []() -> QAbstractButton * { return AboutForm->Button1; }},
-    {"BestScores", [] { return ConfuseForm->BestScores1; }, Best,
+    {"BestScores", [] { return ConfuseForm->BestScores1; }, The<BestForm>,
      []() -> QAbstractButton * { return BestForm->OKButton; }},
-    {"ChangeColours", [] { return ConfuseForm->Changecolours1; }, Colour,
+    {"ChangeColours", [] { return ConfuseForm->Changecolours1; }, The<ColourForm>,
      []() -> QAbstractButton * { return ColourForm->Button1; }},
-    {"WhatToDo", [] { return ConfuseForm->Whattodo; }, What, nullptr, Qt::Key_F1},
+    {"WhatToDo", [] { return ConfuseForm->Whattodo; }, The<WhatForm>, nullptr, Qt::Key_F1},
 };
 
 enum class Way { OwnButton, Close, Escape, CloseBoxOrAltF4 };
@@ -619,11 +602,11 @@ void PrintTo(const Window &w, std::ostream *os) {
 
 // clang-format off
 const Window Windows[] = {
-    {"ColourForm", Colour, QPoint(413, 225)},
-    {"EndForm", End, QPoint(411, 252)},
-    {"BestForm", Best, QPoint(324, 199)},
-    {"AboutForm", About, std::nullopt},
-    {"WhatForm", What, std::nullopt},
+    {"ColourForm", The<ColourForm>, QPoint(413, 225)},
+    {"EndForm", The<EndForm>, QPoint(411, 252)},
+    {"BestForm", The<BestForm>, QPoint(324, 199)},
+    {"AboutForm", The<AboutForm>, std::nullopt},
+    {"WhatForm", The<WhatForm>, std::nullopt},
 };
 // clang-format on
 

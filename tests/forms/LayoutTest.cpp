@@ -45,11 +45,6 @@ struct FormCase {
   std::vector<ControlCase> Controls = {};
 };
 
-// A window through its global reference, which start-up sets.
-template <auto &Reference> TForm *The() {
-  return Reference;
-}
-
 // Labels' backgrounds are their parent's colour.
 // clang-format off
 const FormCase Forms[] = {

@@ -19,6 +19,11 @@
 #include <functional>
 #include <memory>
 
+// A window through its global reference, which start-up sets; for tables.
+template <auto &Reference> TForm *The() {
+  return Reference;
+}
+
 // The whole program as start-up builds it: the application object and the
 // six windows, fresh for every test. Start() shows the main window as Run
 // does, without entering the event loop.
