@@ -2,6 +2,8 @@
 #include "vcl/TApplication.h"
 
 int main(int argc, char *argv[]) {
+  if (!TApplication::CanOpenWindows(argc, argv))
+    return 1;
   TApplication app(argc, argv);
   try {
     StartUp();

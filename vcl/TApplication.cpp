@@ -1,14 +1,47 @@
 #include "vcl/TApplication.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QMessageBox>
 #include <QWindow>
+
+#include <cstdio>
+#include <cstring>
 
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
   Application = this;
   AppTitle = applicationName();
+}
+
+// Only the two desktop platforms need a display server; the others are
+// left to Qt. A platform may be a list to try in turn, each name perhaps
+// followed by options after a colon.
+bool TApplication::CanOpenWindows(int argc, char **argv) {
+  QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      platforms = argv[i + 1];
+  // Left to itself Qt picks X11 or Wayland by the session: either will do.
+  if (platforms.isEmpty())
+    platforms = "xcb;wayland";
+  // Without a name the Wayland client library tries the usual socket.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       (!runtime.isEmpty() && QFile::exists(runtime + "/wayland-0"));
+  for (const QByteArray &choice : platforms.split(';')) {
+    const QByteArray name = choice.split(':').front();
+    if (name == "xcb" ? !qEnvironmentVariableIsEmpty("DISPLAY")
+                      : !name.startsWith("wayland") || wayland)
+      return true;
+  }
+  std::fprintf(stderr,
+               "%s: no display to open the game's windows on: set DISPLAY (X11) or "
+               "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n",
+               argc > 0 ? argv[0] : "zandoril");
+  return false;
 }
 
 // The forms go in the reverse order of their creation, and no reference to

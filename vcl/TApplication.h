@@ -21,6 +21,12 @@ public:
   TApplication(int &argc, char **argv);
   ~TApplication() override;
 
+  // Whether the platform Qt will start on has a display to open windows on.
+  // Where it has none, Qt would abort; this says on standard error, in one
+  // line, what is missing and which variable sets it. Call it before the
+  // application object exists.
+  static bool CanOpenWindows(int argc, char **argv);
+
   // Prepares fonts and style; call before any form exists.
   void Initialize();
 
