@@ -1,6 +1,8 @@
 #include "vcl/TButton.h"
 
 #include <QApplication>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 TButton::TButton(QWidget *parent) : TControlOf<QPushButton>(parent) {
   setAutoDefault(true);
@@ -18,4 +20,16 @@ bool TButton::focusNextPrevChild(bool next) {
     return true;
   }
   return QPushButton::focusNextPrevChild(next);
+}
+
+// Disabled only through its parent, the button keeps its look (see
+// setEnabled): its colours already are, and the style must not draw it as
+// disabled either.
+void TButton::paintEvent(QPaintEvent *) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  if (!testAttribute(Qt::WA_ForceDisabled))
+    option.state |= QStyle::State_Enabled;
+  painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -17,4 +17,5 @@ protected:
   // so the hand-off holds however setEnabled or setDisabled is reached,
   // through a QWidget * too.
   bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent *event) override;
 };

@@ -19,10 +19,13 @@ inline void SetFontHeight(QWidget *w, int height) {
   f.setPixelSize(height < 0 ? -height : height);
   w->setFont(f);
 }
-inline void SetFontColor(QWidget *w, TColor colour) {
-  QPalette p = w->palette();
+inline void SetFontColor(QPalette &p, TColor colour) {
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     p.setColor(role, ToQColor(colour));
+}
+inline void SetFontColor(QWidget *w, TColor colour) {
+  QPalette p = w->palette();
+  SetFontColor(p, colour);
   w->setPalette(p);
 }
 
@@ -40,8 +43,20 @@ public:
     QPalette p = this->palette();
     p.setColor(BackgroundRole, ToQColor(colour));
     this->setPalette(p);
+    if (LookingAsItIs)
+      Kept.setColor(BackgroundRole, ToQColor(colour));
     if (BackgroundRole == QPalette::Window)
       this->setAutoFillBackground(true);
+  }
+
+  // The control's own Enabled. Qt disables the controls inside a disabled
+  // parent too, which blocks their input as it should, but also greys them;
+  // a disabled panel's controls keep their look, and only a control disabled
+  // itself looks disabled. Qt tells a control nothing when its own setting
+  // changes inside a disabled parent, hence the check here as well.
+  void setEnabled(bool enabled) {
+    QtBase::setEnabled(enabled);
+    KeepLook();
   }
 
   // The font parts of a form description are gathered into one font, set
@@ -56,7 +71,11 @@ public:
     FontParts.setBold(bold);
     ApplyFontParts();
   }
-  void setFontColor(TColor colour) { SetFontColor(this, colour); }
+  void setFontColor(TColor colour) {
+    SetFontColor(this, colour);
+    if (LookingAsItIs)
+      SetFontColor(Kept, colour);
+  }
 
   void setAlign(TAlign align) {
     Align = align;
@@ -77,6 +96,12 @@ protected:
     return QtBase::event(event);
   }
 
+  void changeEvent(QEvent *event) override {
+    if (event->type() == QEvent::EnabledChange)
+      KeepLook();
+    QtBase::changeEvent(event);
+  }
+
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == this->parentWidget() && event->type() == QEvent::Resize)
       Dock(this->parentWidget()->size());
@@ -84,6 +109,25 @@ protected:
   }
 
 private:
+  // Disabled through its parent, the control paints its disabled state in
+  // its normal colours; the palette it had is kept to go back to.
+  void KeepLook() {
+    const bool asItIs = !this->isEnabled() && !this->testAttribute(Qt::WA_ForceDisabled);
+    if (asItIs == LookingAsItIs)
+      return;
+    LookingAsItIs = asItIs;
+    if (asItIs) {
+      Kept = this->palette();
+      QPalette p = Kept;
+      for (int role = 0; role < QPalette::NColorRoles; ++role)
+        p.setBrush(QPalette::Disabled, QPalette::ColorRole(role),
+                   Kept.brush(QPalette::Active, QPalette::ColorRole(role)));
+      this->setPalette(p);
+    } else {
+      this->setPalette(Kept);
+    }
+  }
+
   void ApplyFontParts() {
     if (this->testAttribute(Qt::WA_WState_Polished))
       this->setFont(FontParts);
@@ -106,5 +150,7 @@ private:
   }
 
   TAlign Align = alNone;
+  bool LookingAsItIs = false;
+  QPalette Kept;   // while LookingAsItIs
   QFont FontParts; // only the parts set are the control's own; the rest follows the parent
 };
