@@ -15,13 +15,17 @@ namespace {
 // name, so that what repaints without need shows.
 class PaintLedger : public QObject {
 public:
-  PaintLedger() { qApp->installEventFilter(this); }
-  bool On = false;
+  void Listen(bool on) {
+    if (on)
+      qApp->installEventFilter(this);
+    else
+      qApp->removeEventFilter(this);
+  }
   std::map<std::string, std::pair<long, long>> ByWidget; // paints, pixels by Class.Name
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (On && event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Paint) {
       auto &[paints, pixels] = ByWidget[std::string(watched->metaObject()->className()) + "." +
                                         watched->objectName().toStdString()];
       ++paints;
@@ -41,19 +45,26 @@ struct FrameSide {
   long Ticks = 0;
   long PaintedTicks = 0;
 
-  void Run(long ticks) {
+  // The ticks that painted.
+  long Run(long ticks) {
+    long painted = 0;
     for (long i = 0; i < ticks; ++i) {
       const long before = Counter->Paints;
       Tick();
       QCoreApplication::processEvents();
-      PaintedTicks += Counter->Paints != before;
-      ++Ticks;
+      painted += Counter->Paints != before;
     }
+    return painted;
+  }
+
+  void Count(long ticks) {
+    PaintedTicks += Run(ticks);
+    Ticks += ticks;
   }
 
   void Batch(long ticks) {
     const auto start = Clock::now();
-    Run(ticks);
+    Count(ticks);
     BatchUs.push_back(Seconds(Clock::now() - start) * 1e6 / static_cast<double>(ticks));
   }
 
@@ -69,24 +80,18 @@ struct FrameSide {
 
 // Under callgrind: one counted run of the first side after a warm-up.
 // Otherwise batches, taking turns so that every side meets the same noise.
-void RunFrames(std::vector<FrameSide> &sides, long ticks, long batches, PaintLedger &ledger) {
+void RunFrames(std::vector<FrameSide> &sides, long ticks, long batches) {
   for (FrameSide &side : sides)
     side.Run(ticks);
-  for (FrameSide &side : sides) {
-    side.Ticks = 0;
-    side.PaintedTicks = 0;
-  }
-  ledger.On = true;
   if (RUNNING_ON_VALGRIND) {
     CALLGRIND_START_INSTRUMENTATION;
-    sides.front().Run(ticks);
+    sides.front().Count(ticks);
     CALLGRIND_STOP_INSTRUMENTATION;
-  } else {
-    for (long b = 0; b < batches; ++b)
-      for (FrameSide &side : sides)
-        side.Batch(ticks);
+    return;
   }
-  ledger.On = false;
+  for (long b = 0; b < batches; ++b)
+    for (FrameSide &side : sides)
+      side.Batch(ticks);
 }
 
 } // namespace
@@ -123,14 +128,21 @@ int Frames(const Options &options, Sides which) {
   if (which == Sides::SpriteFloor || which == Sides::All)
     addFloor("sprite_floor", FloorField::Sprites);
 
-  PaintLedger ledger;
-  RunFrames(sides, ticks, batches, ledger);
+  RunFrames(sides, ticks, batches);
   for (const FrameSide &side : sides)
     side.Report();
-  if (game) {
+  if (game)
     std::printf("game.shots %ld\ngame.games %ld\n", player.Shots, player.Games);
+  // The ledger watches every event, so it has a run of the game's own, as
+  // long as its batches, where it weighs on no time.
+  if (game && !RUNNING_ON_VALGRIND) {
+    PaintLedger ledger;
+    const long ledgerTicks = ticks * batches;
+    ledger.Listen(true);
+    sides.front().Run(ledgerTicks);
+    ledger.Listen(false);
     // Per thousand ticks, for the main window's named widgets only.
-    const double per = 1000.0 / static_cast<double>(sides.front().Ticks);
+    const double per = 1000.0 / static_cast<double>(ledgerTicks);
     for (const auto &[name, counts] : ledger.ByWidget) {
       const QString widget = QString::fromStdString(name.substr(name.find('.') + 1));
       if (widget.isEmpty() || !ConfuseForm->findChild<QWidget *>(widget))
