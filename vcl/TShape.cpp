@@ -12,6 +12,7 @@ TShape::TShape(QWidget *parent) : QWidget(parent) {
 void TShape::setShape(TShapeType shape) {
   if (Shape != shape) {
     Shape = shape;
+    Picture = QImage();
     update();
   }
 }
@@ -19,14 +20,16 @@ void TShape::setShape(TShapeType shape) {
 void TShape::setBrushColor(TColor colour) {
   if (BrushColor != colour) {
     BrushColor = colour;
+    Picture = QImage();
     update();
   }
 }
 
-void TShape::paintEvent(QPaintEvent *event) {
-  QPainter p(this);
-  // With a clip of its own the painter strokes the outline on its fast path.
-  p.setClipRect(event->rect());
+void TShape::DrawPicture(qreal ratio) {
+  Picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  Picture.setDevicePixelRatio(ratio);
+  Picture.fill(Qt::transparent);
+  QPainter p(&Picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(ToQColor(BrushColor));
@@ -53,4 +56,16 @@ void TShape::paintEvent(QPaintEvent *event) {
     p.drawEllipse(box);
     break;
   }
+}
+
+// Nothing but the shape's size and the pixel ratio can change without a
+// setter noticing, so those two are checked here.
+void TShape::paintEvent(QPaintEvent *event) {
+  const qreal ratio = devicePixelRatioF();
+  if (Picture.isNull() || Picture.devicePixelRatio() != ratio ||
+      Picture.deviceIndependentSize() != QSizeF(size()))
+    DrawPicture(ratio);
+  QPainter p(this);
+  const QRectF part(event->rect());
+  p.drawImage(part, Picture, QRectF(part.topLeft() * ratio, part.size() * ratio));
 }

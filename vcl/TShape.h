@@ -2,6 +2,7 @@
 
 #include "vcl/TColor.h"
 
+#include <QImage>
 #include <QWidget>
 
 // A filled outline drawn on its parent. It takes no input, so clicks fall
@@ -22,6 +23,11 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  void DrawPicture(qreal ratio);
+
   TShapeType Shape = stRectangle;
   TColor BrushColor = clWhite;
+  // The shape as last drawn, at the device's pixel ratio: a moving shape is
+  // copied, not stroked again, at every frame.
+  QImage Picture;
 };

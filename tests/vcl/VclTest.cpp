@@ -12,10 +12,12 @@
 #include "vcl/TTimer.h"
 
 #include <QAbstractEventDispatcher>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -193,6 +195,99 @@ TEST_F(Vcl, ShapesFillTheirOutline) {
   EXPECT_EQ(image.pixelColor(115, 15), QColor(255, 0, 0)); // ball centre
   EXPECT_EQ(image.pixelColor(101, 1), QColor(Qt::white));  // outside the circle
   EXPECT_TRUE(square->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// Two screens side by side, the second at twice the pixel ratio, so that a
+// window can move from one ratio to the other.
+class ShapePictures : public Vcl {
+protected:
+  void SetUp() override {
+    Platform = qgetenv("QT_QPA_PLATFORM");
+    ASSERT_TRUE(Config.open());
+    Config.write(R"({"screens": [
+      {"name": "one", "x": 0, "y": 0, "width": 800, "height": 600, "dpr": 1},
+      {"name": "two", "x": 800, "y": 0, "width": 800, "height": 600, "dpr": 2}]})");
+    Config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(Config.fileName()));
+    Vcl::SetUp();
+  }
+  void TearDown() override {
+    Vcl::TearDown();
+    qputenv("QT_QPA_PLATFORM", Platform);
+  }
+
+  struct Look {
+    TShape::TShapeType Shape;
+    TColor Colour;
+    QSize Size;
+    int Screen;
+  };
+
+  // A white window holding one shape.
+  struct Scene {
+    QWidget Window;
+    TShape *Shape = new TShape(&Window);
+
+    explicit Scene(const Look &look) {
+      Window.resize(80, 70);
+      Window.setAutoFillBackground(true);
+      QPalette p = Window.palette();
+      p.setColor(QPalette::Window, Qt::white);
+      Window.setPalette(p);
+      Window.show();
+      Shape->move(5, 5);
+      Set(look);
+    }
+    void Set(const Look &look) {
+      Window.setScreen(QGuiApplication::screens().at(look.Screen));
+      Shape->setShape(look.Shape);
+      Shape->setBrushColor(look.Colour);
+      Shape->resize(look.Size);
+    }
+    QImage Grab() { return Window.grab().toImage(); }
+  };
+
+private:
+  QTemporaryFile Config;
+  QByteArray Platform;
+};
+
+// A shape keeps its picture between paints; each change after the first
+// paint must look as if the shape had been made that way.
+TEST_F(ShapePictures, AChangedShapeLooksLikeAFreshOne) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+  const QSize big(60, 60);
+  struct Case {
+    const char *name;
+    std::vector<Look> steps; // each painted in turn; the last is compared
+  } cases[] = {
+      {"colour",
+       {{TShape::stRoundSquare, clAqua, big, 0}, {TShape::stRoundSquare, clYellow, big, 0}}},
+      {"shape", {{TShape::stRoundSquare, clAqua, big, 0}, {TShape::stCircle, clAqua, big, 0}}},
+      {"size", {{TShape::stCircle, clRed, QSize(30, 30), 0}, {TShape::stCircle, clRed, big, 0}}},
+      {"colour set back",
+       {{TShape::stRoundRect, clAqua, big, 0},
+        {TShape::stRoundRect, clRed, big, 0},
+        {TShape::stRoundRect, clAqua, big, 0}}},
+      {"pixel ratio up",
+       {{TShape::stRoundSquare, clAqua, big, 0}, {TShape::stRoundSquare, clAqua, big, 1}}},
+      {"pixel ratio down",
+       {{TShape::stCircle, clYellow, big, 1}, {TShape::stCircle, clYellow, big, 0}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene changed(c.steps.front());
+    for (const Look &look : c.steps) {
+      changed.Set(look);
+      changed.Grab();
+    }
+    const QImage after = changed.Grab();
+    Scene fresh(c.steps.back());
+    const QImage expected = fresh.Grab();
+    EXPECT_EQ(expected.devicePixelRatio(), c.steps.back().Screen + 1);
+    EXPECT_EQ(after.devicePixelRatio(), expected.devicePixelRatio());
+    EXPECT_TRUE(after == expected);
+  }
 }
 
 TEST_F(Vcl, LabelsSizeThemselvesToTheirText) {
