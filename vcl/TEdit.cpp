@@ -1,8 +1,20 @@
 #include "vcl/TEdit.h"
 
+#include <QApplication>
+
 TEdit::TEdit(QWidget *parent) : TControlOf<QLineEdit>(parent) {
   BackgroundRole = QPalette::Base;
   Color = clWindow;
+  // The sunken frame is the desktop's, whatever the colour behind the box:
+  // the style draws it from the window colour, which would be the parent's,
+  // and on a black panel it would be black.
+  const QPalette desktop = QApplication::palette(this);
+  QPalette p = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto role : {QPalette::Window, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                      QPalette::Dark, QPalette::Shadow})
+      p.setBrush(group, role, desktop.brush(group, role));
+  setPalette(p);
 }
 
 // A box lays out its text in a new font only once it is on screen: a hidden

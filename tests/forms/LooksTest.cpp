@@ -3,7 +3,9 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -31,7 +33,7 @@ const OnPanel OnPanels[] = {
     {"Hit2Box", []() -> QWidget * { return ConfuseForm->Hit2Box; }, Left},
 };
 
-class Looks : public WindowsFixture, public ::testing::WithParamInterface<OnPanel> {
+class LooksFixture : public WindowsFixture {
 protected:
   static QImage Look(QWidget *w) { return w->grab().toImage(); }
 
@@ -54,6 +56,8 @@ protected:
       static_cast<TEdit *>(w)->setEnabled(enabled);
   }
 };
+
+class Looks : public LooksFixture, public ::testing::WithParamInterface<OnPanel> {};
 
 // The result screen disables both panels: their controls take no input but
 // look as they did, and one disabled itself keeps looking disabled.
@@ -86,5 +90,72 @@ TEST_P(Looks, DisabledPanelDrawsItsControlsAsTheyAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Looks, ::testing::ValuesIn(OnPanels), CaseName<OnPanel>);
+
+// ---------------------------------------------------------------------------
+// Text boxes
+
+// A text box of the main window and the colour behind it: a black panel, or
+// the window itself, white in play and black on the result screen.
+struct Box {
+  const char *Name;
+  TEdit *(*box)();
+  bool resultScreen;
+};
+void PrintTo(const Box &b, std::ostream *os) {
+  *os << b.Name;
+}
+
+const Box Boxes[] = {
+    {"HitBox", [] { return ConfuseForm->HitBox; }, false},
+    {"Hit2Box", [] { return ConfuseForm->Hit2Box; }, false},
+    {"LevelBox", [] { return ConfuseForm->LevelBox; }, false},
+    {"LevelBoxOnTheResultScreen", [] { return ConfuseForm->LevelBox; }, true},
+    {"MissedBox", [] { return ConfuseForm->MissedBox; }, true},
+    {"TimeBox", [] { return ConfuseForm->TimeBox; }, true},
+};
+
+class SunkenFrame : public LooksFixture, public ::testing::WithParamInterface<Box> {
+protected:
+  // The pixels along the four edges, short of the rounded corners.
+  static std::vector<QRgb> Edges(const QImage &image) {
+    std::vector<QRgb> edges;
+    const int w = image.width(), h = image.height();
+    for (int x = 3; x < w - 3; ++x)
+      edges.insert(edges.end(), {image.pixel(x, 0), image.pixel(x, h - 1)});
+    for (int y = 3; y < h - 3; ++y)
+      edges.insert(edges.end(), {image.pixel(0, y), image.pixel(w - 1, y)});
+    return edges;
+  }
+};
+
+// Whatever the colour behind it, a text box has the frame a box has on a
+// window of the desktop's own colour.
+TEST_P(SunkenFrame, IsTheDesktopsWhateverTheColourBehind) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  TEdit *box = GetParam().box();
+  if (GetParam().resultScreen) {
+    ConfuseForm->setColor(clBlack);
+    box->show();
+  }
+  ConfuseForm->setFocus();
+  QWidget plain;
+  plain.resize(box->size() + QSize(20, 20));
+  TEdit reference(&plain);
+  reference.setFocusPolicy(Qt::NoFocus);
+  reference.setGeometry(QRect(QPoint(10, 10), box->size()));
+  plain.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+
+  const std::vector<QRgb> edges = Edges(Look(box));
+  const std::vector<QRgb> expected = Edges(Look(&reference));
+  int differing = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    differing += edges[i] != expected[i];
+  EXPECT_EQ(differing, 0) << "of " << edges.size() << " edge pixels, one of them "
+                          << QColor(edges.front()).name().toStdString() << " for "
+                          << QColor(expected.front()).name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SunkenFrame, ::testing::ValuesIn(Boxes), CaseName<Box>);
 
 } // namespace
