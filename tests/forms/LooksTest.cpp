@@ -1,7 +1,10 @@
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Colours.h"
 
 #include <QImage>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cstddef>
 #include <ostream>
@@ -157,5 +160,32 @@ TEST_P(SunkenFrame, IsTheDesktopsWhateverTheColourBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SunkenFrame, ::testing::ValuesIn(Boxes), CaseName<Box>);
+
+// ---------------------------------------------------------------------------
+// How to play
+
+// The memo has no scroll bar: its text wraps at the memo's full width, and
+// the strip at its right edge is the text's margin, white down to the bottom.
+TEST_F(LooksFixture, HowToPlayWrapsAtTheFullWidthWithoutAScrollBar) {
+  WhatForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WhatForm));
+  TMemo *memo = WhatForm->Memo1;
+  const int frame = memo->frameWidth();
+  const int margin = int(memo->document()->documentMargin());
+  EXPECT_EQ(memo->viewport()->width(), memo->width() - 2 * frame);
+  QTextDocument *doc = memo->document();
+  for (int i = 0; i < doc->blockCount(); ++i)
+    EXPECT_EQ(doc->findBlockByNumber(i).layout()->lineAt(0).width(),
+              memo->viewport()->width() - 2 * margin)
+        << "line " << i + 1;
+
+  const QImage look = Look(memo);
+  const QRgb white = OnScreen(clWindow).rgb();
+  int other = 0;
+  for (int y = frame; y < look.height() - frame; ++y)
+    for (int x = look.width() - frame - margin; x < look.width() - frame; ++x)
+      other += look.pixel(x, y) != white;
+  EXPECT_EQ(other, 0) << "pixels in the right margin not the memo's colour";
+}
 
 } // namespace
