@@ -56,13 +56,11 @@ TShape *TConfuseForm::ShapeOf(game::Shape shape) const {
 }
 
 void TConfuseForm::SetLeft(game::Shape shape, int left) {
-  TShape *s = ShapeOf(shape);
-  s->move(left, s->y());
+  ShapeOf(shape)->setLeft(left);
 }
 
 void TConfuseForm::SetTop(game::Shape shape, int top) {
-  TShape *s = ShapeOf(shape);
-  s->move(s->x(), top);
+  ShapeOf(shape)->setTop(top);
 }
 
 void TConfuseForm::SetVisible(game::Shape shape, bool visible) {

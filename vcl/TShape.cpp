@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void TShape::setShape(TShapeType shape) {
   if (Shape != shape) {
     Shape = shape;
     Picture = QImage();
-    update();
+    Repaint();
   }
 }
 
@@ -21,8 +22,60 @@ void TShape::setBrushColor(TColor colour) {
   if (BrushColor != colour) {
     BrushColor = colour;
     Picture = QImage();
-    update();
+    Repaint();
   }
+}
+
+// Qt repaints the whole of a shape's old and new place with everything that
+// lies over them, a panel the shape passes beneath for one. Instead the
+// shape's and its parent's updates are held while it moves, shows or hides,
+// and the two places are then repainted as an update of the parent, which
+// leaves out the opaque controls over them and joins the rest of the frame.
+void TShape::setVisible(bool visible) {
+  if (visible == !isHidden() || !CanHoldUpdates()) {
+    QWidget::setVisible(visible);
+    return;
+  }
+  const QRegion before = Place();
+  HoldUpdates(true);
+  QWidget::setVisible(visible);
+  HoldUpdates(false);
+  parentWidget()->update(before.united(Place()));
+}
+
+void TShape::MoveTo(QPoint to) {
+  if (to == pos() || !isVisible() || !CanHoldUpdates()) {
+    move(to);
+    return;
+  }
+  const QRegion before = Place();
+  HoldUpdates(true);
+  move(to);
+  HoldUpdates(false);
+  parentWidget()->update(before.united(Place()));
+}
+
+// A new colour or outline is repainted the same way.
+void TShape::Repaint() {
+  if (isVisible() && CanHoldUpdates())
+    parentWidget()->update(Place());
+  else
+    update();
+}
+
+bool TShape::CanHoldUpdates() const {
+  const QWidget *parent = parentWidget();
+  return parent && parent->isVisible() && parent->updatesEnabled() && updatesEnabled();
+}
+
+void TShape::HoldUpdates(bool hold) {
+  parentWidget()->setAttribute(Qt::WA_UpdatesDisabled, hold);
+  setAttribute(Qt::WA_UpdatesDisabled, hold);
+}
+
+// Where the shape shows on its parent: nowhere when hidden.
+QRegion TShape::Place() const {
+  return isHidden() ? QRegion() : QRegion(geometry());
 }
 
 void TShape::DrawPicture(qreal ratio) {

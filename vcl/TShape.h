@@ -19,11 +19,22 @@ public:
   TColor brushColor() const { return BrushColor; }
   void setBrushColor(TColor colour);
 
+  // Moving repaints only what shows of the old and the new place: a shape
+  // passing beneath a panel leaves the panel as it is.
+  void setLeft(int left) { MoveTo({left, y()}); }
+  void setTop(int top) { MoveTo({x(), top}); }
+  void setVisible(bool visible) override;
+
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
   void DrawPicture(qreal ratio);
+  void MoveTo(QPoint to);
+  void Repaint();
+  bool CanHoldUpdates() const;
+  void HoldUpdates(bool hold);
+  QRegion Place() const;
 
   TShapeType Shape = stRectangle;
   TColor BrushColor = clWhite;

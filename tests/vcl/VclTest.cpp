@@ -656,3 +656,94 @@ INSTANTIATE_TEST_SUITE_P(Vcl, FontSteps,
                                             ::testing::ValuesIn(AllSteps),
                                             ::testing::Values(Text::First, Text::Last)),
                          CaseName<FontSteps::ParamType>);
+
+namespace {
+
+// Counts the paint events a widget receives.
+class Paints : public QObject {
+public:
+  explicit Paints(QWidget *widget) { widget->installEventFilter(this); }
+  int Count = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    Count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// A ball on a white field with a panel to its right, which it passes
+// beneath, and a label it passes under, which it shows through.
+struct ShapeCase {
+  const char *Name;
+  QPoint From;
+  bool ShownFirst = true;
+  void (*Change)(TShape *ball);
+};
+void PrintTo(const ShapeCase &c, std::ostream *os) {
+  *os << c.Name;
+}
+
+// clang-format off
+const ShapeCase ShapeCases[] = {
+    {"MovesInTheOpen", {10, 85}, true, [](TShape *b) { b->setLeft(60); }},
+    {"MovesUnderTheLabel", {60, 10}, true, [](TShape *b) { b->setTop(25); }},
+    {"MovesPartlyBeneathThePanel", {150, 85}, true, [](TShape *b) { b->setLeft(185); }},
+    {"MovesWhollyBeneathThePanel", {185, 85}, true, [](TShape *b) { b->setLeft(230); }},
+    {"MovesOnBeneathThePanel", {230, 85}, true, [](TShape *b) { b->setLeft(240); }},
+    {"ComesOutFromBeneathThePanel", {230, 85}, true, [](TShape *b) { b->setLeft(150); }},
+    {"HidesInTheOpen", {60, 85}, true, [](TShape *b) { b->hide(); }},
+    {"HidesPartlyBeneathThePanel", {185, 85}, true, [](TShape *b) { b->hide(); }},
+    {"ShowsPartlyBeneathThePanel", {185, 85}, false, [](TShape *b) { b->show(); }},
+    {"ShowsWhollyBeneathThePanel", {230, 85}, false, [](TShape *b) { b->show(); }},
+    {"ChangesColourPartlyBeneathThePanel", {185, 85}, true,
+     [](TShape *b) { b->setBrushColor(clAqua); }},
+    {"MovesTwiceAndChangesColour", {100, 85}, true, [](TShape *b) {
+       b->setLeft(120);
+       b->setBrushColor(clYellow);
+       b->setTop(100);
+     }},
+};
+// clang-format on
+
+class ShapeRepaint : public Vcl, public ::testing::WithParamInterface<ShapeCase> {};
+
+} // namespace
+
+// What the screen shows must be what the window would paint afresh, and the
+// panel, which nothing seen of it changes, must not be painted.
+TEST_P(ShapeRepaint, ShowsTheFrameAfreshAndLeavesThePanelAlone) {
+  const ShapeCase &c = GetParam();
+  QWidget window;
+  window.resize(300, 200);
+  window.setAutoFillBackground(true);
+  QPalette white = window.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  window.setPalette(white);
+  auto *ball = new TShape(&window);
+  ball->setShape(TShape::stCircle);
+  ball->setBrushColor(clRed);
+  ball->setGeometry(QRect(c.From, QSize(30, 30)));
+  ball->setVisible(c.ShownFirst);
+  auto *label = new TLabel(&window);
+  label->setText("Level: one");
+  label->move(50, 30);
+  auto *panel = new TPanel(&window);
+  panel->setColor(clBlack);
+  panel->setGeometry(200, 0, 100, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+
+  Paints panelPaints(panel);
+  c.Change(ball);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(panelPaints.Count, 0);
+
+  const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+  const QImage afresh = window.grab().toImage();
+  EXPECT_TRUE(screen.convertToFormat(QImage::Format_RGB32) ==
+              afresh.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vcl, ShapeRepaint, ::testing::ValuesIn(ShapeCases), CaseName<ShapeCase>);
