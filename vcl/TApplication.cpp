@@ -11,7 +11,19 @@
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+namespace {
+// On X11 Qt sends each frame through MIT-SHM and, before painting over it,
+// waits for the X server's answer to a sync: a round trip and a hand-over
+// between Qt's threads at every tick. The game's frames are a few small
+// rectangles, as cheap to send through the socket. Qt reads the switch as
+// it connects, so it is set before.
+int &WithoutSharedMemory(int &argc) {
+  qputenv("QT_XCB_NO_MITSHM", "1");
+  return argc;
+}
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(WithoutSharedMemory(argc), argv) {
   Application = this;
   AppTitle = applicationName();
 }
