@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -81,10 +82,13 @@ void TForm::setVisible(bool visible) {
   const bool place =
       // 0, 0 is what a form description without Left and Top leaves: no place of its own.
       visible && !Placed && (Position == poScreenCenter || Designed.topLeft() != QPoint(0, 0));
+  const bool shownBefore = visible && Placed && !isVisible();
   if (visible)
     Placed = true;
   if (place)
     Place();
+  else if (shownBefore)
+    FollowMainForm();
   QMainWindow::setVisible(visible);
   // Some platforms tell the frame as soon as the window is shown.
   if (place && Frame() != PlacedFrame)
@@ -111,9 +115,30 @@ void TForm::Place() {
   if (Position == poScreenCenter)
     at = area.topLeft() +
          QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  move(Within(at, outer, area));
+}
+
+QPoint TForm::Within(QPoint at, QSize outer, const QRect &area) {
   at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
   at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-  move(at);
+  return at;
+}
+
+// The main form may have gone to another screen since this one was last
+// shown: the form keeps its place on the screen but moves along, or the
+// game would wait for a window out of sight.
+void TForm::FollowMainForm() {
+  const TForm *main = Application ? Application->MainForm() : nullptr;
+  if (!main || main == this)
+    return;
+  QScreen *target = main->screen();
+  const QRect frame = frameGeometry();
+  QScreen *last = QGuiApplication::screenAt(frame.center());
+  if (last == target)
+    return;
+  const QRect area = target->availableGeometry();
+  const QRect from = (last ? last : screen())->availableGeometry();
+  move(Within(frame.topLeft() - from.topLeft() + area.topLeft(), frame.size(), area));
 }
 
 // Restoring a minimised window is no new showing.

@@ -66,6 +66,10 @@ private:
   // Puts the frame where the settings ask, on the main form's screen, as far
   // as the window system has told the frame's size.
   void Place();
+  void FollowMainForm();
+  // The nearest top-left at which a frame of that size lies inside the area,
+  // or, larger than the area, the area's top-left.
+  static QPoint Within(QPoint at, QSize outer, const QRect &area);
   QMargins Frame() const;
 
   TBorderStyle BorderStyle = bsSizeable;

@@ -130,16 +130,16 @@ const Placing Placings[] = {
 };
 
 // The screens come from a configuration of the offscreen platform: the
-// first one, where windows are created, and the main window's.
-class Placement : public DesktopTest, public ::testing::WithParamInterface<Placing> {
+// first one, where windows are created, and a second one.
+class TwoScreens : public DesktopTest {
 protected:
-  void SetUp() override {
+  void Configure(const QRect &second) {
     auto screen = [](const char *name, const QRect &r) {
       return QJsonObject{{"name", name},       {"x", r.x()},           {"y", r.y()},
                          {"width", r.width()}, {"height", r.height()}, {"logicalDpi", 96}};
     };
     const QJsonObject config{{"screens", QJsonArray{screen("First", QRect(0, 0, 1280, 1024)),
-                                                    screen("Main", GetParam().area)}}};
+                                                    screen("Second", second)}}};
     ASSERT_TRUE(Config.open());
     Config.write(QJsonDocument(config).toJson());
     Config.close();
@@ -147,8 +147,24 @@ protected:
     Argv[2] = Platform.data();
     App = std::make_unique<TApplication>(Argc, Argv);
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    ASSERT_EQ(QGuiApplication::screens()[1]->availableGeometry(), GetParam().area);
+    ASSERT_EQ(QGuiApplication::screens()[1]->availableGeometry(), second);
     StartUp();
+  }
+
+private:
+  QTemporaryFile Config;
+  QByteArray Platform;
+  int Argc = 3;
+  char Arg0[9] = "zandoril";
+  char Arg1[10] = "-platform";
+  char *Argv[4] = {Arg0, Arg1, nullptr, nullptr};
+};
+
+// The main window is on the second screen.
+class Placement : public TwoScreens, public ::testing::WithParamInterface<Placing> {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Configure(GetParam().area));
     ConfuseForm->setScreen(QGuiApplication::screens()[1]);
   }
 
@@ -164,14 +180,6 @@ protected:
     });
     return frame;
   }
-
-private:
-  QTemporaryFile Config;
-  QByteArray Platform;
-  int Argc = 3;
-  char Arg0[9] = "zandoril";
-  char Arg1[10] = "-platform";
-  char *Argv[4] = {Arg0, Arg1, nullptr, nullptr};
 };
 
 TEST_P(Placement, FrameOpensOnTheMainWindowsScreen) {
@@ -189,5 +197,38 @@ TEST_P(Placement, FrameOpensOnTheMainWindowsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Placement, ::testing::ValuesIn(Placings), CaseName<Placing>);
+
+// A window opened once, then again after the player has taken the main
+// window to the other screen, opens there, where it was on the first: a
+// modal window out of sight would leave the game waiting for it.
+class Reopening : public TwoScreens, public ::testing::WithParamInterface<Modal> {
+protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Configure(Offset)); }
+
+  QRect FrameWhenOpened() {
+    QRect frame;
+    Open(GetParam(), [&](QWidget *modal) {
+      frame = modal->frameGeometry();
+      modal->close();
+    });
+    return frame;
+  }
+};
+
+TEST_P(Reopening, FollowsTheMainWindowToAnotherScreen) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const QRect first = FrameWhenOpened();
+  ASSERT_TRUE(QRect(0, 0, 1280, 1024).contains(first))
+      << "first opened at " << testing::PrintToString(first);
+  EXPECT_EQ(FrameWhenOpened(), first) << "opened again with the main window where it was";
+
+  ConfuseForm->setScreen(QGuiApplication::screens()[1]);
+  ConfuseForm->move(Offset.topLeft() + QPoint(100, 50));
+  EXPECT_EQ(FrameWhenOpened().topLeft(), first.topLeft() + Offset.topLeft());
+}
+
+const Modal Reopened[] = {About, What, Best, Colour, End};
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Reopening, ::testing::ValuesIn(Reopened), CaseName<Modal>);
 
 } // namespace
