@@ -1,13 +1,18 @@
 #include "vcl/TApplication.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFont>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QWindow>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 TApplication *Application = nullptr;
 
@@ -20,6 +25,52 @@ namespace {
 int &WithoutSharedMemory(int &argc) {
   qputenv("QT_XCB_NO_MITSHM", "1");
   return argc;
+}
+
+// Whether something accepts a connection on the local socket, an abstract
+// one when the path starts with a zero byte.
+bool Listening(const QByteArray &path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.isEmpty() || std::size_t(path.size()) > sizeof address.sun_path)
+    return false;
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return false;
+  const bool accepted =
+      ::connect(fd, reinterpret_cast<const sockaddr *>(&address),
+                socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(path.size()))) == 0;
+  close(fd);
+  return accepted;
+}
+
+// A DISPLAY left behind by a server that has gone would make Qt abort. Only
+// a local display, ":0" or "unix:0.1", is looked at, on the two sockets the
+// X library tries for it; any other kind is left to Qt.
+bool XServerAnswers() {
+  const QByteArray display = qgetenv("DISPLAY");
+  static const QRegularExpression local("^(?:unix)?:(\\d+)(?:\\.\\d+)?$");
+  const QRegularExpressionMatch match = local.match(QString::fromLocal8Bit(display));
+  if (!match.hasMatch())
+    return !display.isEmpty();
+  const QByteArray socket = "/tmp/.X11-unix/X" + match.captured(1).toLatin1();
+  return Listening('\0' + socket) || Listening(socket);
+}
+
+// The compositor's socket is WAYLAND_DISPLAY, by default wayland-0, in the
+// runtime directory unless it is a path of its own. WAYLAND_SOCKET hands
+// down a connection already made.
+bool CompositorAnswers() {
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+    return true;
+  QByteArray name = qgetenv("WAYLAND_DISPLAY");
+  if (name.isEmpty())
+    name = "wayland-0";
+  if (name.startsWith('/'))
+    return Listening(name);
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && Listening(runtime + "/" + name);
 }
 } // namespace
 
@@ -39,14 +90,9 @@ bool TApplication::CanOpenWindows(int argc, char **argv) {
   // Left to itself Qt picks X11 or Wayland by the session: either will do.
   if (platforms.isEmpty())
     platforms = "xcb;wayland";
-  // Without a name the Wayland client library tries the usual socket.
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                       (!runtime.isEmpty() && QFile::exists(runtime + "/wayland-0"));
   for (const QByteArray &choice : platforms.split(';')) {
     const QByteArray name = choice.split(':').front();
-    if (name == "xcb" ? !qEnvironmentVariableIsEmpty("DISPLAY")
-                      : !name.startsWith("wayland") || wayland)
+    if (name == "xcb" ? XServerAnswers() : !name.startsWith("wayland") || CompositorAnswers())
       return true;
   }
   std::fprintf(stderr,
