@@ -134,15 +134,20 @@ protected:
     constexpr int BallTop = (ClientHeight - 1) / 2 - 15;
     QElapsedTimer clock;
     clock.start();
+    // A window not yet painted is black too: the end counts only after the
+    // field was seen.
+    bool played = false;
     while (clock.elapsed() < 150000) {
       const QImage image = Desktop.Picture(Main);
       if (image.isNull())
         return false;
       const int menu = image.height() - ClientHeight;
       bool ended = true;
-      for (const QPoint p : {QPoint(300, 200), QPoint(500, 200), QPoint(300, 500)})
+      for (const QPoint p : {QPoint(300, 200), QPoint(500, 200), QPoint(300, 500)}) {
         ended = ended && qGray(image.pixel(p.x(), menu + p.y())) < 40;
-      if (ended) {
+        played = played || White(image.pixel(p.x(), menu + p.y()));
+      }
+      if (ended && played) {
         Click({400, 288});
         return true;
       }
