@@ -19,6 +19,7 @@
 #include "forms/bestscore.h"
 #include "forms/endofgame.h"
 #include "forms/whattodo.h"
+#include "tests/support/BrokenWiring.h"
 #include "vcl/TApplication.h"
 
 #include <QColorDialog>
@@ -96,6 +97,19 @@ class Monkey : public QObject {
 public:
   Monkey(std::uint64_t seed, long limit, bool requireEnd)
       : Seed(seed), Limit(limit), RequireEnd(requireEnd), Rng(seed) {}
+
+  // Fails on a connection that Qt could not make; every message still goes
+  // where it went before.
+  void Watch() {
+    Current = this;
+    Previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+          if (IsBrokenWiring(type, context))
+            Current->Fail("broken wiring: " + message.toStdString());
+          if (Previous)
+            Previous(type, context, message);
+        });
+  }
 
   // Replays the events of a log instead of drawing them.
   bool Load(const std::string &file) {
@@ -649,6 +663,9 @@ private:
     }
   }
 
+  static inline Monkey *Current = nullptr;
+  static inline QtMessageHandler Previous = nullptr;
+
   std::uint64_t Seed;
   long Limit;
   bool RequireEnd;
@@ -703,15 +720,15 @@ int main(int argc, char *argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 
-  int qtArgc = 1;
-  TApplication app(qtArgc, argv);
-  StartUp();
-
   Monkey monkey(seed, events, requireEnd);
   if (!replay.empty() && !monkey.Load(replay)) {
     std::fprintf(stderr, "monkey: cannot read %s\n", replay.c_str());
     return 2;
   }
+  monkey.Watch();
+  int qtArgc = 1;
+  TApplication app(qtArgc, argv);
+  StartUp();
   monkey.Attach();
   return monkey.Run();
 }
