@@ -121,6 +121,8 @@ public:
       const std::size_t colon = line.find(": ");
       if (line.rfind("event ", 0) == 0 && colon != std::string::npos)
         Script.push_back(Split(line.substr(colon + 2)));
+      if (!Script.empty() && Script.back().empty())
+        Script.pop_back();
     }
     Limit = static_cast<long>(Script.size());
     return true;
@@ -271,7 +273,7 @@ private:
     if (roll < 30)
       return {"fire", Chance(50) ? "FireButton" : "Fire2Button"};
     if (roll < 40)
-      return {"time", std::to_string(1 + Pick(Chance(10) ? 3000 : 100))};
+      return {"time", std::to_string(1 + Pick(Chance(10) ? 600 : 100))};
     if (roll < 50)
       return Click(window);
     if (roll < 60)
@@ -439,9 +441,11 @@ private:
   }
   static void ClickAt(QWidget *target) { ClickAt(target, target->rect().center()); }
 
-  static void Press(QWidget *window, const std::string &key) {
+  void Press(QWidget *window, const std::string &key) {
     const QKeyCombination combination =
         QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText)[0];
+    Expect(combination.key() != Qt::Key_unknown && combination.key() != Qt::Key(0),
+           "a key the monkey does not know: " + key);
     if (window->windowType() != Qt::Popup)
       TurnTo(window);
     QTest::keyClick(window->windowHandle(), combination.key(), combination.keyboardModifiers());
@@ -455,7 +459,7 @@ private:
       QTest::keyClick(box->window()->windowHandle(), c.toLatin1());
   }
 
-  static void CloseBy(QWidget *dialog, const std::string &way, const std::string &button) {
+  void CloseBy(QWidget *dialog, const std::string &way, const std::string &button) {
     if (way == "button")
       ClickAt(ControlNamed(dialog, button));
     else if (way == "escape")
