@@ -3,15 +3,16 @@
 // runs of motion ticks between, checking after every event that the game
 // still holds together.
 //
-//   monkey --seed N --events N [--require-end]
+//   monkey --seed N --events N [--require-end] [--log FILE]
 //   monkey --replay LOG
 //
 // A run depends on its seed alone: targets come from fixed lists of named
 // controls, every choice from the seed's generator, and time from the
 // monkey, which delivers the timers' events itself while the real ones are
 // held back. A failure prints the seed and the event log; the seed, or the
-// log given to --replay, runs the same events again. --require-end fails a
-// run that did not win a game and go through THE END and "Replay!".
+// log given to --replay, runs the same events again; --log writes the log of
+// any run, passed or failed, to a file. --require-end fails a run that did
+// not win a game and go through THE END and "Replay!".
 #include "forms/ChangeColorU.h"
 #include "forms/StartUp.h"
 #include "forms/ZandorilU.h"
@@ -34,6 +35,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,8 +97,8 @@ const char *const Texts[] = {"7", "-1", "hello", "99999999999", "%20", "%09"};
 
 class Monkey : public QObject {
 public:
-  Monkey(std::uint64_t seed, long limit, bool requireEnd)
-      : Seed(seed), Limit(limit), RequireEnd(requireEnd), Rng(seed) {}
+  Monkey(std::uint64_t seed, long limit, bool requireEnd, std::string logFile)
+      : Seed(seed), Limit(limit), RequireEnd(requireEnd), LogFile(std::move(logFile)), Rng(seed) {}
 
   // Fails on a connection that Qt could not make; every message still goes
   // where it went before.
@@ -154,6 +156,7 @@ public:
                 Who().c_str(), Events, TicksRun, HitsSeen, GamesWon, EndWindows, Replays, Restarts,
                 digest);
     std::fflush(stdout);
+    WriteLogFile();
     if (RequireEnd && GamesWon == 0)
       Fail("no game was won");
     if (RequireEnd && (EndWindows == 0 || Replays == 0))
@@ -188,10 +191,26 @@ private:
     std::fflush(stdout);
     std::fprintf(stderr, "monkey: %s, event %ld: %s\n", Who().c_str(), Events, what.c_str());
     std::fprintf(stderr, "monkey: the events so far, which --replay takes:\n");
-    for (std::size_t i = 0; i < Log.size(); ++i)
-      std::fprintf(stderr, "event %zu: %s\n", i + 1, Log[i].c_str());
+    WriteLog(stderr);
     std::fflush(stderr);
+    WriteLogFile();
     std::_Exit(1);
+  }
+
+  void WriteLog(std::FILE *out) const {
+    for (std::size_t i = 0; i < Log.size(); ++i)
+      std::fprintf(out, "event %zu: %s\n", i + 1, Log[i].c_str());
+  }
+
+  void WriteLogFile() const {
+    if (LogFile.empty())
+      return;
+    if (std::FILE *out = std::fopen(LogFile.c_str(), "w")) {
+      WriteLog(out);
+      std::fclose(out);
+    } else {
+      std::fprintf(stderr, "monkey: cannot write %s\n", LogFile.c_str());
+    }
   }
 
   void Expect(bool holds, const std::string &what) {
@@ -673,6 +692,7 @@ private:
   std::uint64_t Seed;
   long Limit;
   bool RequireEnd;
+  std::string LogFile;
   std::mt19937_64 Rng;
   std::string ReplayOf;
   std::vector<Words> Script;
@@ -702,6 +722,7 @@ int main(int argc, char *argv[]) {
   long events = 10000;
   bool requireEnd = false;
   std::string replay;
+  std::string log;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--require-end") {
@@ -715,16 +736,18 @@ int main(int argc, char *argv[]) {
       events = std::strtol(value, nullptr, 10);
     } else if (option == "--replay") {
       replay = value;
+    } else if (option == "--log") {
+      log = value;
     } else {
-      std::fprintf(stderr,
-                   "usage: monkey [--seed N] [--events N] [--require-end] [--replay LOG]\n");
+      std::fprintf(stderr, "usage: monkey [--seed N] [--events N] [--require-end] [--replay LOG] "
+                           "[--log FILE]\n");
       return 2;
     }
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 
-  Monkey monkey(seed, events, requireEnd);
+  Monkey monkey(seed, events, requireEnd, log);
   if (!replay.empty() && !monkey.Load(replay)) {
     std::fprintf(stderr, "monkey: cannot read %s\n", replay.c_str());
     return 2;
