@@ -1,4 +1,4 @@
-// The cost of one frame: a tick, then Qt paints what changed.
+// The cost of one frame: a tick and the painting of what changed.
 #include "bench/Floor.h"
 #include "bench/Measures.h"
 
@@ -36,7 +36,7 @@ protected:
   }
 };
 
-// One side of the frame benchmark: a tick, then Qt paints the frame.
+// One side of the frame benchmark: a tick, then Qt paints what is left.
 struct FrameSide {
   std::string Name;
   std::function<void()> Tick;

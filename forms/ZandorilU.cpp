@@ -16,6 +16,12 @@ void TConfuseForm::PauseClick() {
   Timer2->setEnabled(!Pause->isChecked());
 }
 
+// A tick's moves are painted as one frame at its end.
+void TConfuseForm::Timer1Timer() {
+  TShape::Frame frame(centralWidget());
+  Play.Timer1Timer();
+}
+
 void TConfuseForm::Changecolours1Click() {
   ShowStill(ColourForm);
 }

@@ -16,7 +16,7 @@ public slots:
   void FormShow() { Play.FormShow(); }
   void FireButtonClick() { Play.FireButtonClick(); }
   void Fire2ButtonClick() { Play.Fire2ButtonClick(); }
-  void Timer1Timer() { Play.Timer1Timer(); }
+  void Timer1Timer();
   void Timer2Timer() { Play.Timer2Timer(); }
   void Replay() { Play.Replay(); }
   void Exit1Click() { Close(); }

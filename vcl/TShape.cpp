@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 
 #include <algorithm>
 
@@ -40,7 +39,7 @@ void TShape::setVisible(bool visible) {
   HoldUpdates(true);
   QWidget::setVisible(visible);
   HoldUpdates(false);
-  parentWidget()->update(before.united(Place()));
+  RepaintOnParent(before.united(Place()));
 }
 
 void TShape::MoveTo(QPoint to) {
@@ -52,15 +51,38 @@ void TShape::MoveTo(QPoint to) {
   HoldUpdates(true);
   move(to);
   HoldUpdates(false);
-  parentWidget()->update(before.united(Place()));
+  RepaintOnParent(before.united(Place()));
 }
 
 // A new colour or outline is repainted the same way.
 void TShape::Repaint() {
   if (isVisible() && CanHoldUpdates())
-    parentWidget()->update(Place());
+    RepaintOnParent(Place());
   else
     update();
+}
+
+namespace {
+TShape::Frame *OpenFrame = nullptr;
+} // namespace
+
+TShape::Frame::Frame(QWidget *parent) : Parent(parent), Outer(OpenFrame) {
+  OpenFrame = this;
+}
+
+// Painted at once rather than posted: the tick's wake-up of the event loop
+// is its only one.
+TShape::Frame::~Frame() {
+  OpenFrame = Outer;
+  if (!Dirty.isEmpty())
+    Parent->repaint(Dirty);
+}
+
+void TShape::RepaintOnParent(const QRegion &region) {
+  if (OpenFrame && OpenFrame->Parent == parentWidget())
+    OpenFrame->Dirty += region;
+  else
+    parentWidget()->update(region);
 }
 
 bool TShape::CanHoldUpdates() const {

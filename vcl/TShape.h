@@ -3,6 +3,7 @@
 #include "vcl/TColor.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 // A filled outline drawn on its parent. It takes no input, so clicks fall
@@ -25,6 +26,23 @@ public:
   void setTop(int top) { MoveTo({x(), top}); }
   void setVisible(bool visible) override;
 
+  // While a frame is open on a parent, what its shapes' changes repaint is
+  // gathered and painted as the frame closes, in one go and without waiting
+  // for the event loop.
+  class Frame {
+  public:
+    explicit Frame(QWidget *parent);
+    ~Frame();
+    Frame(const Frame &) = delete;
+    Frame &operator=(const Frame &) = delete;
+
+  private:
+    friend class TShape;
+    QWidget *Parent;
+    Frame *Outer;
+    QRegion Dirty;
+  };
+
 protected:
   void paintEvent(QPaintEvent *event) override;
 
@@ -32,6 +50,7 @@ private:
   void DrawPicture(qreal ratio);
   void MoveTo(QPoint to);
   void Repaint();
+  void RepaintOnParent(const QRegion &region);
   bool CanHoldUpdates() const;
   void HoldUpdates(bool hold);
   QRegion Place() const;

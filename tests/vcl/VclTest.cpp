@@ -659,17 +659,20 @@ INSTANTIATE_TEST_SUITE_P(Vcl, FontSteps,
 
 namespace {
 
-// Counts the paint events a widget receives.
-class Paints : public QObject {
+// Counts the events of one type a widget receives.
+class Received : public QObject {
 public:
-  explicit Paints(QWidget *widget) { widget->installEventFilter(this); }
+  Received(QWidget *widget, QEvent::Type type) : Type(type) { widget->installEventFilter(this); }
   int Count = 0;
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    Count += event->type() == QEvent::Paint;
+    Count += event->type() == Type;
     return false;
   }
+
+private:
+  QEvent::Type Type;
 };
 
 // A ball on a white field with a panel to its right, which it passes
@@ -706,14 +709,26 @@ const ShapeCase ShapeCases[] = {
 };
 // clang-format on
 
-class ShapeRepaint : public Vcl, public ::testing::WithParamInterface<ShapeCase> {};
+// Whether the change waits for the event loop to paint it, or is made in a
+// frame that paints it as it closes.
+enum class Painting { Posted, InFrame };
+const char *Name(Painting p) {
+  return p == Painting::Posted ? "Posted" : "InFrame";
+}
+void PrintTo(Painting p, std::ostream *os) {
+  *os << Name(p);
+}
+
+class ShapeRepaint : public Vcl,
+                     public ::testing::WithParamInterface<std::tuple<ShapeCase, Painting>> {};
 
 } // namespace
 
 // What the screen shows must be what the window would paint afresh, and the
-// panel, which nothing seen of it changes, must not be painted.
+// panel, which nothing seen of it changes, must not be painted. A frame has
+// painted all as it closes and leaves the event loop nothing to paint.
 TEST_P(ShapeRepaint, ShowsTheFrameAfreshAndLeavesThePanelAlone) {
-  const ShapeCase &c = GetParam();
+  const auto &[c, painting] = GetParam();
   QWidget window;
   window.resize(300, 200);
   window.setAutoFillBackground(true);
@@ -735,15 +750,28 @@ TEST_P(ShapeRepaint, ShowsTheFrameAfreshAndLeavesThePanelAlone) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QCoreApplication::processEvents();
 
-  Paints panelPaints(panel);
-  c.Change(ball);
-  QCoreApplication::processEvents();
+  Received panelPaints(panel, QEvent::Paint);
+  if (painting == Painting::InFrame) {
+    TShape::Frame frame(&window);
+    c.Change(ball);
+  } else {
+    c.Change(ball);
+    QCoreApplication::processEvents();
+  }
   EXPECT_EQ(panelPaints.Count, 0);
 
   const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
   const QImage afresh = window.grab().toImage();
   EXPECT_TRUE(screen.convertToFormat(QImage::Format_RGB32) ==
               afresh.convertToFormat(QImage::Format_RGB32));
+  if (painting == Painting::InFrame) {
+    Received requests(&window, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.Count, 0);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vcl, ShapeRepaint, ::testing::ValuesIn(ShapeCases), CaseName<ShapeCase>);
+INSTANTIATE_TEST_SUITE_P(Vcl, ShapeRepaint,
+                         ::testing::Combine(::testing::ValuesIn(ShapeCases),
+                                            ::testing::Values(Painting::Posted, Painting::InFrame)),
+                         CaseName<ShapeRepaint::ParamType>);
