@@ -4,6 +4,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/QtPrinting.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -59,8 +60,8 @@ protected:
   }
 
   // Plays one ball at a time up to the last hit, then fires both, so that the
-  // game ends with the other ball still in flight.
-  void FinishWithABallInFlight() {
+  // game ends with the other ball still in flight; afterTick looks on.
+  void FinishWithABallInFlight(const std::function<void(int step)> &afterTick = [](int) {}) {
     for (int step = 0; step < 200000 && ConfuseForm->TheEnd->isHidden(); ++step) {
       const game::PlayState &s = ConfuseForm->State();
       const bool last = s.Hits + s.Hits2 == 19;
@@ -71,6 +72,7 @@ protected:
           ConfuseForm->Fire2Button->click();
       }
       Pass(15);
+      afterTick(step);
     }
     ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
     ASSERT_TRUE(ConfuseForm->Bullet->isVisible() || ConfuseForm->Bullet2->isVisible());
@@ -91,6 +93,31 @@ TEST_F(MotionTest, TimersAreWiredToTheMotionAndTheClock) {
   emit ConfuseForm->Timer2->OnTimer();
   EXPECT_EQ(ConfuseForm->State().Seconds, seconds + 2);
   EXPECT_EQ(ConfuseForm->TargetCube->pos(), square + QPoint(0, 2));
+}
+
+// Shapes repaint only what shows of their places, and a tick paints its own
+// moves. Through a game played to its end the screen shows what the window
+// paints afresh: at every 25th tick, where a place left unpainted would
+// still show, and on the result screen.
+TEST_F(MotionTest, TheScreenShowsWhatTheWindowPaintsAfreshThroughAGame) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  const auto differs = [] {
+    const QImage screen = ConfuseForm->screen()->grabWindow(ConfuseForm->winId()).toImage();
+    const QImage afresh = ConfuseForm->grab().toImage();
+    return screen.convertToFormat(QImage::Format_RGB32) !=
+           afresh.convertToFormat(QImage::Format_RGB32);
+  };
+  int looked = 0;
+  int differing = 0;
+  ASSERT_NO_FATAL_FAILURE(FinishWithABallInFlight([&](int step) {
+    QCoreApplication::processEvents();
+    if (step % 25 == 0) {
+      ++looked;
+      differing += differs();
+    }
+  }));
+  EXPECT_EQ(differing, 0) << "of " << looked << " ticks looked at";
+  EXPECT_FALSE(differs());
 }
 
 // What the player does on the result screen, and the timers and Pause mark
