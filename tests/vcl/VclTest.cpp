@@ -34,6 +34,15 @@
 
 namespace {
 
+// A window of this size on a white background, as the playfield is.
+void MakeWhite(QWidget &window, QSize size) {
+  window.resize(size);
+  window.setAutoFillBackground(true);
+  QPalette white = window.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  window.setPalette(white);
+}
+
 // A form built in code the way a form description builds one.
 class TProbeForm : public TForm {
 public:
@@ -174,11 +183,7 @@ TEST_F(Vcl, TimerRestartsOnlyFromDisabled) {
 
 TEST_F(Vcl, ShapesFillTheirOutline) {
   QWidget parent;
-  parent.resize(200, 100);
-  parent.setAutoFillBackground(true);
-  QPalette p = parent.palette();
-  p.setColor(QPalette::Window, Qt::white);
-  parent.setPalette(p);
+  MakeWhite(parent, {200, 100});
   auto *square = new TShape(&parent);
   square->setGeometry(0, 0, 60, 60);
   square->setShape(TShape::stRoundSquare);
@@ -229,11 +234,7 @@ protected:
     TShape *Shape = new TShape(&Window);
 
     explicit Scene(const Look &look) {
-      Window.resize(80, 70);
-      Window.setAutoFillBackground(true);
-      QPalette p = Window.palette();
-      p.setColor(QPalette::Window, Qt::white);
-      Window.setPalette(p);
+      MakeWhite(Window, {80, 70});
       Window.show();
       Shape->move(5, 5);
       Set(look);
@@ -730,11 +731,7 @@ class ShapeRepaint : public Vcl,
 TEST_P(ShapeRepaint, ShowsTheFrameAfreshAndLeavesThePanelAlone) {
   const auto &[c, painting] = GetParam();
   QWidget window;
-  window.resize(300, 200);
-  window.setAutoFillBackground(true);
-  QPalette white = window.palette();
-  white.setColor(QPalette::Window, Qt::white);
-  window.setPalette(white);
+  MakeWhite(window, {300, 200});
   auto *ball = new TShape(&window);
   ball->setShape(TShape::stCircle);
   ball->setBrushColor(clRed);
