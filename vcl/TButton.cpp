@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 TButton::TButton(QWidget *parent) : TControlOf<QPushButton>(parent) {
   setAutoDefault(true);
   // A button keeps the desktop's face whatever colour its parent takes, and
@@ -31,5 +33,15 @@ void TButton::paintEvent(QPaintEvent *) {
   initStyleOption(&option);
   if (!testAttribute(Qt::WA_ForceDisabled))
     option.state |= QStyle::State_Enabled;
+  // Each end and replay gives the button a palette of colours it had before
+  // but with a new key; painting with the first palette of those colours
+  // lets the style find its cached pictures instead of storing them anew.
+  const auto same = std::find_if(Painted.begin(), Painted.end(), [&](const QPalette &p) {
+    return p == option.palette && p.resolveMask() == option.palette.resolveMask();
+  });
+  if (same != Painted.end())
+    option.palette = *same;
+  else if (Painted.size() < 4)
+    Painted.push_back(option.palette);
   painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -2,7 +2,10 @@
 
 #include "vcl/TControl.h"
 
+#include <QPalette>
 #include <QPushButton>
+
+#include <vector>
 
 // A push button that Space and Enter both press when it has the focus.
 class TButton : public TControlOf<QPushButton> {
@@ -18,4 +21,9 @@ protected:
   // through a QWidget * too.
   bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent *event) override;
+
+private:
+  // The first few palettes painted with, one object for each look: the
+  // style keys its cached pictures by the palette object.
+  std::vector<QPalette> Painted;
 };
