@@ -39,9 +39,12 @@ void TButton::paintEvent(QPaintEvent *) {
   const auto same = std::find_if(Painted.begin(), Painted.end(), [&](const QPalette &p) {
     return p == option.palette && p.resolveMask() == option.palette.resolveMask();
   });
-  if (same != Painted.end())
+  if (same != Painted.end()) {
+    // Equal palettes may differ in the group to paint with.
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
     option.palette = *same;
-  else if (Painted.size() < 4)
+    option.palette.setCurrentColorGroup(group);
+  } else if (Painted.size() < 4)
     Painted.push_back(option.palette);
   painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -347,6 +347,33 @@ TEST_F(Vcl, ButtonsClickOnSpaceAndEnter) {
   EXPECT_EQ(clicks.count(), 2);
 }
 
+// A button painted before in other looks paints as one made in its final
+// state: what the style keeps of earlier paints must not carry a look over.
+TEST_F(Vcl, AButtonDisabledAfterItsFirstPaintLooksDisabled) {
+  TProbeForm *form = Create();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  const auto look = [](QWidget *w) { return w->grab().toImage(); };
+  form->Button->setText("Fire!");
+  // A disabled button loses the focus and its mark; only the colours count.
+  form->setFocus();
+  const QImage enabled = look(form->Button);
+  // Inside a disabled panel it still looks enabled, then disabled itself.
+  form->Panel->setEnabled(false);
+  EXPECT_EQ(look(form->Button), enabled);
+  form->Panel->setEnabled(true);
+  form->Button->setEnabled(false);
+
+  auto *fresh = new TButton(form->Panel);
+  fresh->setGeometry(form->Button->geometry().translated(0, 50));
+  fresh->setText("Fire!");
+  fresh->setEnabled(false);
+  fresh->show();
+  const QImage disabled = look(fresh);
+  EXPECT_NE(disabled, enabled);
+  EXPECT_EQ(look(form->Button), disabled);
+}
+
 // Disabling the focused button leaves the focus with its window rather than
 // passing it to the next control, whichever way the button is disabled.
 TEST_F(Vcl, DisablingTheFocusedButtonFocusesTheWindow) {
