@@ -35,11 +35,11 @@ void TShape::setVisible(bool visible) {
     QWidget::setVisible(visible);
     return;
   }
-  const QRegion before = Place();
+  const QRect before = Place();
   HoldUpdates(true);
   QWidget::setVisible(visible);
   HoldUpdates(false);
-  RepaintOnParent(before.united(Place()));
+  RepaintOnParent(before, Place());
 }
 
 void TShape::MoveTo(QPoint to) {
@@ -47,17 +47,17 @@ void TShape::MoveTo(QPoint to) {
     move(to);
     return;
   }
-  const QRegion before = Place();
+  const QRect before = Place();
   HoldUpdates(true);
   move(to);
   HoldUpdates(false);
-  RepaintOnParent(before.united(Place()));
+  RepaintOnParent(before, Place());
 }
 
 // A new colour or outline is repainted the same way.
 void TShape::Repaint() {
   if (isVisible() && CanHoldUpdates())
-    RepaintOnParent(Place());
+    RepaintOnParent(Place(), {});
   else
     update();
 }
@@ -78,11 +78,16 @@ TShape::Frame::~Frame() {
     Parent->repaint(Dirty);
 }
 
-void TShape::RepaintOnParent(const QRegion &region) {
-  if (OpenFrame && OpenFrame->Parent == parentWidget())
-    OpenFrame->Dirty += region;
-  else
-    parentWidget()->update(region);
+// The old and the new place, apart: a region of their union would cost an
+// allocation at every move.
+void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
+  if (OpenFrame && OpenFrame->Parent == parentWidget()) {
+    OpenFrame->Dirty += before;
+    OpenFrame->Dirty += after;
+  } else {
+    parentWidget()->update(before);
+    parentWidget()->update(after);
+  }
 }
 
 bool TShape::CanHoldUpdates() const {
@@ -96,8 +101,8 @@ void TShape::HoldUpdates(bool hold) {
 }
 
 // Where the shape shows on its parent: nowhere when hidden.
-QRegion TShape::Place() const {
-  return isHidden() ? QRegion() : QRegion(geometry());
+QRect TShape::Place() const {
+  return isHidden() ? QRect() : geometry();
 }
 
 void TShape::DrawPicture(qreal ratio) {

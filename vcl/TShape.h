@@ -50,10 +50,10 @@ private:
   void DrawPicture(qreal ratio);
   void MoveTo(QPoint to);
   void Repaint();
-  void RepaintOnParent(const QRegion &region);
+  void RepaintOnParent(const QRect &before, const QRect &after);
   bool CanHoldUpdates() const;
   void HoldUpdates(bool hold);
-  QRegion Place() const;
+  QRect Place() const;
 
   TShapeType Shape = stRectangle;
   TColor BrushColor = clWhite;
