@@ -9,6 +9,9 @@
 
 // Font settings as the form descriptions give them. A negative height is the
 // character height in pixels; parts not set follow the parent's font.
+inline int PixelSize(int height) {
+  return height < 0 ? -height : height;
+}
 inline void SetFontName(QWidget *w, const QString &name) {
   QFont f = w->font();
   f.setFamily(name);
@@ -16,7 +19,7 @@ inline void SetFontName(QWidget *w, const QString &name) {
 }
 inline void SetFontHeight(QWidget *w, int height) {
   QFont f = w->font();
-  f.setPixelSize(height < 0 ? -height : height);
+  f.setPixelSize(PixelSize(height));
   w->setFont(f);
 }
 inline void SetFontColor(QPalette &p, TColor colour) {
@@ -64,7 +67,7 @@ public:
   // the text in a font that nothing shows. Once polished, a part takes
   // effect at once.
   void setFontHeight(int height) {
-    FontParts.setPixelSize(height < 0 ? -height : height);
+    FontParts.setPixelSize(PixelSize(height));
     ApplyFontParts();
   }
   void setFontBold(bool bold) {
