@@ -67,7 +67,8 @@ const DisplayCase Displays[] = {
 
 // A local socket bound for one test: listening where a server answers,
 // closed again where one has gone, leaving its file behind as a crashed
-// server does. An abstract name, starting with a zero byte, leaves none.
+// server does. An abstract name, starting with a zero byte, leaves none, so
+// for a server gone it stays bound but deaf, and no other test takes it.
 class Socket {
 public:
   Socket(const QByteArray &path, Server server) : Path(path) {
@@ -79,7 +80,7 @@ public:
                  socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(path.size()))) == 0;
     if (server == Server::Answers)
       Bound = Bound && listen(Fd, 1) == 0;
-    else
+    else if (!path.startsWith('\0'))
       Close();
   }
   ~Socket() {
@@ -102,14 +103,21 @@ private:
   int Fd = -1;
 };
 
-// An X display number that no server uses, on either socket the X library
-// tries for it.
-int FreeDisplay() {
-  for (int n = 4000;; ++n)
-    if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) &&
-        Socket('\0' + QByteArray("/tmp/.X11-unix/X") + QByteArray::number(n), Server::Answers)
-            .Bound)
-      return n;
+// The abstract X socket of the first display from 4000 on that no server
+// uses on either socket the X library tries, kept for the test: listening for
+// a server that answers, bound but deaf for one that has gone, so that no
+// test running beside takes the same number.
+std::unique_ptr<Socket> X11Socket(Server server, QByteArray &display) {
+  for (int n = 4000;; ++n) {
+    if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+      continue;
+    auto socket = std::make_unique<Socket>(
+        '\0' + QByteArray("/tmp/.X11-unix/X") + QByteArray::number(n), server);
+    if (socket->Bound) {
+      display = QByteArray::number(n);
+      return socket;
+    }
+  }
 }
 
 class StartingWithoutDisplay : public ::testing::TestWithParam<DisplayCase> {
@@ -148,18 +156,17 @@ TEST_P(StartingWithoutDisplay, SaysWhatIsMissingInOneLine) {
       return static_cast<const char *>(nullptr);
     if (server == Server::Empty)
       return "";
-    if (server != Server::Gone || !socket.startsWith('\0'))
+    if (!socket.isEmpty())
       sockets.push_back(std::make_unique<Socket>(socket, server));
     Names.push_back(name);
     return Names.back().constData();
   };
   const QByteArray dir = runtime.path().toLocal8Bit();
-  const QByteArray display = QByteArray::number(FreeDisplay());
+  QByteArray display;
+  if (d.x11 == Server::Answers || d.x11 == Server::Gone)
+    sockets.push_back(X11Socket(d.x11, display));
   serve(d.usualSocket, dir + "/wayland-0", "");
-  const char *x11 =
-      d.x11 == Server::Remote
-          ? "localhost:10.0"
-          : serve(d.x11, '\0' + QByteArray("/tmp/.X11-unix/X") + display, ":" + display);
+  const char *x11 = d.x11 == Server::Remote ? "localhost:10.0" : serve(d.x11, {}, ":" + display);
   const char *wayland = serve(d.wayland, dir + "/wayland-1", "wayland-1");
   for (const auto &socket : sockets)
     ASSERT_TRUE(socket->Bound);
