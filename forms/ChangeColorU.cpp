@@ -21,23 +21,23 @@ void ChooseColour(int choice) {
   // A cancelled picker changes nothing.
   if (!ColourForm->ColorDialog->Execute())
     return;
-  const TColor colour = ColourForm->ColorDialog->color();
+  const TColor color = ColourForm->ColorDialog->color();
   switch (choice) {
   case 1:
-    ConfuseForm->Target2Cube->setBrushColor(colour);
-    ColourForm->Edit1->setColor(colour);
+    ConfuseForm->Target2Cube->setBrushColor(color);
+    ColourForm->Edit1->setColor(color);
     break;
   case 2:
-    ConfuseForm->TargetCube->setBrushColor(colour);
-    ColourForm->Edit2->setColor(colour);
+    ConfuseForm->TargetCube->setBrushColor(color);
+    ColourForm->Edit2->setColor(color);
     break;
   case 3:
-    ConfuseForm->Bullet->setBrushColor(colour);
-    ColourForm->Edit3->setColor(colour);
+    ConfuseForm->Bullet->setBrushColor(color);
+    ColourForm->Edit3->setColor(color);
     break;
   case 4:
-    ConfuseForm->Bullet2->setBrushColor(colour);
-    ColourForm->Edit4->setColor(colour);
+    ConfuseForm->Bullet2->setBrushColor(color);
+    ColourForm->Edit4->setColor(color);
     break;
   default:
     break;

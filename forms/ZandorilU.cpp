@@ -73,8 +73,8 @@ void TConfuseForm::SetVisible(game::Shape shape, bool visible) {
   ShapeOf(shape)->setVisible(visible);
 }
 
-void TConfuseForm::SetFill(game::Shape shape, game::Colour colour) {
-  ShapeOf(shape)->setBrushColor(TColor(colour));
+void TConfuseForm::SetFill(game::Shape shape, game::Color color) {
+  ShapeOf(shape)->setBrushColor(TColor(color));
 }
 
 void TConfuseForm::SetVisible(game::Display display, bool visible) {
@@ -121,18 +121,18 @@ void TConfuseForm::SetEnabled(game::Switch control, bool enabled) {
   }
 }
 
-void TConfuseForm::SetColor(game::Surface surface, game::Colour colour) {
+void TConfuseForm::SetColor(game::Surface surface, game::Color color) {
   switch (surface) {
   case game::Surface::CommandPanel:
-    return CommandPanel->setColor(TColor(colour));
+    return CommandPanel->setColor(TColor(color));
   case game::Surface::Command2Panel:
-    return Command2Panel->setColor(TColor(colour));
+    return Command2Panel->setColor(TColor(color));
   case game::Surface::Window:
-    return setColor(TColor(colour));
+    return setColor(TColor(color));
   }
 }
 
-game::Colour TConfuseForm::ColourSetting(game::Shape square) const {
+game::Color TConfuseForm::ColorSetting(game::Shape square) const {
   return square == game::Shape::TargetCube ? ColourForm->Edit2->color()
                                            : ColourForm->Edit1->color();
 }

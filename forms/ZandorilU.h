@@ -39,12 +39,12 @@ private:
   void SetLeft(game::Shape shape, int left) override;
   void SetTop(game::Shape shape, int top) override;
   void SetVisible(game::Shape shape, bool visible) override;
-  void SetFill(game::Shape shape, game::Colour colour) override;
+  void SetFill(game::Shape shape, game::Color color) override;
   void SetVisible(game::Display display, bool visible) override;
   void SetText(game::Box box, const std::string &text) override;
   void SetEnabled(game::Switch control, bool enabled) override;
-  void SetColor(game::Surface surface, game::Colour colour) override;
-  game::Colour ColourSetting(game::Shape square) const override;
+  void SetColor(game::Surface surface, game::Color color) override;
+  game::Color ColorSetting(game::Shape square) const override;
   bool Paused() const override { return Pause->isChecked(); }
 
   TShape *ShapeOf(game::Shape shape) const;

@@ -43,7 +43,7 @@ void Game::FireButtonClick() {
   F.SetVisible(Shape::Bullet, true);
   F.SetTop(Shape::Bullet, MiddleLine(F) - 15);
   F.SetLeft(Shape::Bullet, 0);
-  F.SetFill(Shape::TargetCube, F.ColourSetting(Shape::TargetCube));
+  F.SetFill(Shape::TargetCube, F.ColorSetting(Shape::TargetCube));
 }
 
 void Game::Fire2ButtonClick() {
@@ -52,7 +52,7 @@ void Game::Fire2ButtonClick() {
   F.SetVisible(Shape::Bullet2, true);
   F.SetTop(Shape::Bullet2, MiddleLine(F) - 15);
   F.SetLeft(Shape::Bullet2, F.ClientWidth() - 1);
-  F.SetFill(Shape::Target2Cube, F.ColourSetting(Shape::Target2Cube));
+  F.SetFill(Shape::Target2Cube, F.ColorSetting(Shape::Target2Cube));
 }
 
 // A square moves by its step while it is inside the field. Otherwise it
@@ -66,7 +66,7 @@ void Game::MoveSquare(Shape square, std::int32_t &speed) {
   } else {
     speed = top <= 0 ? std::abs(speed) : -std::abs(speed);
     F.SetTop(square, top + speed);
-    F.SetFill(square, F.ColourSetting(square));
+    F.SetFill(square, F.ColorSetting(square));
   }
 }
 

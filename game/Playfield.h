@@ -6,11 +6,11 @@
 namespace game {
 
 // A colour as 0x00BBGGRR: red in the lowest byte.
-using Colour = std::uint32_t;
-inline constexpr Colour Black = 0x000000;
-inline constexpr Colour White = 0xFFFFFF;
-inline constexpr Colour Aqua = 0xFFFF00;
-inline constexpr Colour Yellow = 0x00FFFF;
+using Color = std::uint32_t;
+inline constexpr Color Black = 0x000000;
+inline constexpr Color White = 0xFFFFFF;
+inline constexpr Color Aqua = 0xFFFF00;
+inline constexpr Color Yellow = 0x00FFFF;
 
 enum class Shape { TargetCube, Target2Cube, Bullet, Bullet2 };
 enum class Box { HitBox, Hit2Box, LevelBox, MissedBox, TimeBox };
@@ -36,15 +36,15 @@ public:
   virtual void SetTop(Shape, int) = 0;
   virtual void SetVisible(Shape, bool) = 0;
   // Only the squares are ever filled by the rules.
-  virtual void SetFill(Shape, Colour) = 0;
+  virtual void SetFill(Shape, Color) = 0;
 
   virtual void SetVisible(Display, bool) = 0;
   virtual void SetText(Box, const std::string &) = 0;
   virtual void SetEnabled(Switch, bool) = 0;
-  virtual void SetColor(Surface, Colour) = 0;
+  virtual void SetColor(Surface, Color) = 0;
 
   // The colour chosen for a square in the colour window.
-  virtual Colour ColourSetting(Shape square) const = 0;
+  virtual Color ColorSetting(Shape square) const = 0;
 
   // Whether the player has paused the game.
   virtual bool Paused() const = 0;

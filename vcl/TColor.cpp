@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-QColor ToQColor(TColor colour) {
-  switch (colour) {
+QColor ToQColor(TColor color) {
+  switch (color) {
   case clWindow:
     return QGuiApplication::palette().color(QPalette::Base);
   case clWindowText:
@@ -12,11 +12,11 @@ QColor ToQColor(TColor colour) {
   case clBtnFace:
     return QGuiApplication::palette().color(QPalette::Button);
   default:
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
   }
 }
 
-TColor FromQColor(const QColor &colour) {
-  return TColor(std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8 |
-                std::uint32_t(colour.blue()) << 16);
+TColor FromQColor(const QColor &color) {
+  return TColor(std::uint32_t(color.red()) | std::uint32_t(color.green()) << 8 |
+                std::uint32_t(color.blue()) << 16);
 }

@@ -17,5 +17,5 @@ enum TColor : std::uint32_t {
   clBtnFace = 0x8000000F,
 };
 
-QColor ToQColor(TColor colour);
-TColor FromQColor(const QColor &colour);
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor &color);

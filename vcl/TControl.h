@@ -22,13 +22,13 @@ inline void SetFontHeight(QWidget *w, int height) {
   f.setPixelSize(PixelSize(height));
   w->setFont(f);
 }
-inline void SetFontColor(QPalette &p, TColor colour) {
+inline void SetFontColor(QPalette &p, TColor color) {
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(role, ToQColor(colour));
+    p.setColor(role, ToQColor(color));
 }
-inline void SetFontColor(QWidget *w, TColor colour) {
+inline void SetFontColor(QWidget *w, TColor color) {
   QPalette p = w->palette();
-  SetFontColor(p, colour);
+  SetFontColor(p, color);
   w->setPalette(p);
 }
 
@@ -41,13 +41,13 @@ public:
   explicit TControlOf(QWidget *parent = nullptr) : QtBase(parent) {}
 
   TColor color() const { return Color; }
-  void setColor(TColor colour) {
-    Color = colour;
+  void setColor(TColor color) {
+    Color = color;
     QPalette p = this->palette();
-    p.setColor(BackgroundRole, ToQColor(colour));
+    p.setColor(BackgroundRole, ToQColor(color));
     this->setPalette(p);
     if (LookingAsItIs)
-      Kept.setColor(BackgroundRole, ToQColor(colour));
+      Kept.setColor(BackgroundRole, ToQColor(color));
     if (BackgroundRole == QPalette::Window)
       this->setAutoFillBackground(true);
   }
@@ -74,10 +74,10 @@ public:
     FontParts.setBold(bold);
     ApplyFontParts();
   }
-  void setFontColor(TColor colour) {
-    SetFontColor(this, colour);
+  void setFontColor(TColor color) {
+    SetFontColor(this, color);
     if (LookingAsItIs)
-      SetFontColor(Kept, colour);
+      SetFontColor(Kept, color);
   }
 
   void setAlign(TAlign align) {

@@ -41,8 +41,8 @@ void TForm::Loaded() {
   PaintColor();
 }
 
-void TForm::setColor(TColor colour) {
-  Color = colour;
+void TForm::setColor(TColor color) {
+  Color = color;
   PaintColor();
 }
 

@@ -33,7 +33,7 @@ public:
   void Loaded();
 
   TColor color() const { return Color; }
-  void setColor(TColor colour);
+  void setColor(TColor color);
 
   int clientWidth() const;
   int clientHeight() const;

@@ -17,9 +17,9 @@ void TShape::setShape(TShapeType shape) {
   }
 }
 
-void TShape::setBrushColor(TColor colour) {
-  if (BrushColor != colour) {
-    BrushColor = colour;
+void TShape::setBrushColor(TColor color) {
+  if (BrushColor != color) {
+    BrushColor = color;
     Picture = QImage();
     Repaint();
   }

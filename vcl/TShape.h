@@ -18,7 +18,7 @@ public:
   TShapeType shape() const { return Shape; }
   void setShape(TShapeType shape);
   TColor brushColor() const { return BrushColor; }
-  void setBrushColor(TColor colour);
+  void setBrushColor(TColor color);
 
   // Moving repaints only what shows of the old and the new place: a shape
   // passing beneath a panel leaves the panel as it is.

@@ -19,7 +19,7 @@ namespace {
 
 // A window shown modally, and the menu item that opens it or the one that
 // opens the window it comes from.
-enum class From { Menu, TheEnd, ColourButton };
+enum class From { Menu, TheEnd, ColorButton };
 struct Modal {
   const char *Name;
   From from;
@@ -35,7 +35,7 @@ const Modal Modals[] = {
     {"BestScores", From::Menu, [] { return ConfuseForm->BestScores1; }},
     {"ChangeColours", From::Menu, [] { return ConfuseForm->Changecolours1; }},
     {"YouHaveWon", From::TheEnd, nullptr},
-    {"ColourPicker", From::ColourButton, [] { return ConfuseForm->Changecolours1; }},
+    {"ColourPicker", From::ColorButton, [] { return ConfuseForm->Changecolours1; }},
 };
 
 class DesktopTest : public WindowsFixture {
@@ -51,7 +51,7 @@ protected:
       WhenModal(check);
       ConfuseForm->TheEndClick();
       break;
-    case From::ColourButton:
+    case From::ColorButton:
       WhenModal([check](QWidget *) {
         WhenModal(check);
         QTest::mouseClick(ColourForm->LSButton, Qt::LeftButton);
@@ -72,8 +72,7 @@ TEST_P(Ownership, ModalWindowBelongsToTheMainWindowAsADialog) {
   bool seen = false;
   Open(GetParam(), [&](QWidget *modal) {
     seen = true;
-    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr,
-              GetParam().from == From::ColourButton);
+    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr, GetParam().from == From::ColorButton);
     QWindow *window = modal->windowHandle();
     EXPECT_EQ(window->transientParent(), ConfuseForm->windowHandle());
     EXPECT_EQ(window->type(), Qt::Dialog);
@@ -109,7 +108,7 @@ constexpr QRect Small(1280, 100, 640, 400);
 const Modal &About = Modals[0];
 const Modal &What = Modals[1];
 const Modal &Best = Modals[2];
-const Modal &Colour = Modals[3];
+const Modal &Color = Modals[3];
 const Modal &End = Modals[4];
 
 const Placing Placings[] = {
@@ -117,7 +116,7 @@ const Placing Placings[] = {
     {"Offset_About", Offset, &About, std::nullopt},
     {"Offset_HowToPlay", Offset, &What, std::nullopt},
     {"Offset_BestScores", Offset, &Best, QPoint(1280 + 324, 200 + 199)},
-    {"Offset_ChangeColours", Offset, &Colour, QPoint(1280 + 413, 200 + 225)},
+    {"Offset_ChangeColours", Offset, &Color, QPoint(1280 + 413, 200 + 225)},
     {"Offset_YouHaveWon", Offset, &End, QPoint(1280 + 411, 200 + 252)},
     // Larger than the screen: the title bar stays in reach.
     {"Small_Main", Small, nullptr, QPoint(1280, 100)},
@@ -125,7 +124,7 @@ const Placing Placings[] = {
     {"Small_HowToPlay", Small, &What, std::nullopt},
     // Designed places that would run off the screen move in until they fit.
     {"Small_BestScores", Small, &Best, QPoint(1280 + 640 - 462, 100 + 400 - 217)},
-    {"Small_ChangeColours", Small, &Colour, QPoint(1280 + 413, 100 + 400 - 224)},
+    {"Small_ChangeColours", Small, &Color, QPoint(1280 + 413, 100 + 400 - 224)},
     {"Small_YouHaveWon", Small, &End, QPoint(1280 + 411, 100 + 252)},
 };
 
@@ -227,7 +226,7 @@ TEST_P(Reopening, FollowsTheMainWindowToAnotherScreen) {
   EXPECT_EQ(FrameWhenOpened().topLeft(), first.topLeft() + Offset.topLeft());
 }
 
-const Modal Reopened[] = {About, What, Best, Colour, End};
+const Modal Reopened[] = {About, What, Best, Color, End};
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Reopening, ::testing::ValuesIn(Reopened), CaseName<Modal>);
 

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Colours.h"
+#include "tests/support/Colors.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QColorDialog>
@@ -149,7 +149,7 @@ protected:
 
   // Opens the colour window from the menu, runs steps while it is up and
   // closes it with its own button.
-  static void InColourWindow(const std::function<void()> &steps) {
+  static void InColorWindow(const std::function<void()> &steps) {
     WhenModal([steps](QWidget *) {
       steps();
       QTest::mouseClick(ColourForm->Button1, Qt::LeftButton);
@@ -291,18 +291,18 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogClosing,
 // ---------------------------------------------------------------------------
 // Colour window
 
-struct ColourButton {
+struct ColorButton {
   const char *Name;
   TButton *(*Button)();
   TShape *(*Shape)();
   TEdit *(*Swatch)();
   TColor Designed;
 };
-void PrintTo(const ColourButton &b, std::ostream *os) {
+void PrintTo(const ColorButton &b, std::ostream *os) {
   *os << b.Name;
 }
 
-const ColourButton ColourButtons[] = {
+const ColorButton ColorButtons[] = {
     {"LeftSquare", [] { return ColourForm->LSButton; }, [] { return ConfuseForm->Target2Cube; },
      [] { return ColourForm->Edit1; }, clYellow},
     {"RightSquare", [] { return ColourForm->RSButton; }, [] { return ConfuseForm->TargetCube; },
@@ -314,37 +314,37 @@ const ColourButton ColourButtons[] = {
 };
 
 // Fill and swatch of every row, in table order.
-std::vector<TColor> ShapeAndSwatchColours() {
+std::vector<TColor> ShapeAndSwatchColors() {
   std::vector<TColor> all;
-  for (const ColourButton &b : ColourButtons) {
+  for (const ColorButton &b : ColorButtons) {
     all.push_back(b.Shape()->brushColor());
     all.push_back(b.Swatch()->color());
   }
   return all;
 }
 
-std::size_t RowOf(const ColourButton &b) {
+std::size_t RowOf(const ColorButton &b) {
   std::size_t row = 0;
-  while (ColourButtons[row].Button != b.Button)
+  while (ColorButtons[row].Button != b.Button)
     ++row;
   return row;
 }
 
-class ColourButtonTest : public DialogsTest, public ::testing::WithParamInterface<ColourButton> {};
+class ColorButtonTest : public DialogsTest, public ::testing::WithParamInterface<ColorButton> {};
 
-TEST_P(ColourButtonTest, SwatchStartsWithItsShapesDesignedColour) {
+TEST_P(ColorButtonTest, SwatchStartsWithItsShapesDesignedColor) {
   EXPECT_EQ(GetParam().Swatch()->color(), GetParam().Designed);
   EXPECT_EQ(GetParam().Shape()->brushColor(), GetParam().Designed);
 }
 
-TEST_P(ColourButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
+TEST_P(ColorButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const Shade chosen{QColor(0x12, 0x9A, 0xE4), TColor(0xE49A12)};
-  std::vector<TColor> expected = ShapeAndSwatchColours();
+  std::vector<TColor> expected = ShapeAndSwatchColors();
   expected[2 * RowOf(GetParam())] = chosen.Bgr;
   expected[2 * RowOf(GetParam()) + 1] = chosen.Bgr;
-  InColourWindow([&] { Pick(GetParam().Button(), chosen.Rgb, true); });
-  EXPECT_EQ(ShapeAndSwatchColours(), expected);
+  InColorWindow([&] { Pick(GetParam().Button(), chosen.Rgb, true); });
+  EXPECT_EQ(ShapeAndSwatchColors(), expected);
   EXPECT_EQ(ColourForm->ColorDialog->color(), chosen.Bgr);
   // And on the screen, the very colour the picker gave.
   EXPECT_EQ(PaintedAtCentre(GetParam().Shape()), chosen.Rgb);
@@ -353,27 +353,27 @@ TEST_P(ColourButtonTest, ConfirmingPaintsItsShapeAndItsSwatch) {
 
 // Cancel means cancel: neither the black the picker starts with nor a colour
 // confirmed earlier through another button is applied.
-TEST_P(ColourButtonTest, CancellingThePickerChangesNothing) {
+TEST_P(ColorButtonTest, CancellingThePickerChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const ColourButton &other = ColourButtons[(RowOf(GetParam()) + 1) % std::size(ColourButtons)];
+  const ColorButton &other = ColorButtons[(RowOf(GetParam()) + 1) % std::size(ColorButtons)];
   const Shade confirmed{QColor(0x40, 0x80, 0x20), TColor(0x208040)};
   const QColor shownOnCancel(0xC8, 0x10, 0x64);
-  InColourWindow([&] {
-    const std::vector<TColor> untouched = ShapeAndSwatchColours();
+  InColorWindow([&] {
+    const std::vector<TColor> untouched = ShapeAndSwatchColors();
     Pick(GetParam().Button(), shownOnCancel, false);
-    EXPECT_EQ(ShapeAndSwatchColours(), untouched) << "on the first use";
+    EXPECT_EQ(ShapeAndSwatchColors(), untouched) << "on the first use";
     EXPECT_EQ(ColourForm->ColorDialog->color(), clBlack);
 
     Pick(other.Button(), confirmed.Rgb, true);
-    const std::vector<TColor> afterConfirm = ShapeAndSwatchColours();
+    const std::vector<TColor> afterConfirm = ShapeAndSwatchColors();
     Pick(GetParam().Button(), shownOnCancel, false);
-    EXPECT_EQ(ShapeAndSwatchColours(), afterConfirm) << "after a colour was confirmed";
+    EXPECT_EQ(ShapeAndSwatchColors(), afterConfirm) << "after a colour was confirmed";
     EXPECT_EQ(ColourForm->ColorDialog->color(), confirmed.Bgr);
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, ColourButtonTest, ::testing::ValuesIn(ColourButtons),
-                         CaseName<ColourButton>);
+INSTANTIATE_TEST_SUITE_P(Dialogs, ColorButtonTest, ::testing::ValuesIn(ColorButtons),
+                         CaseName<ColorButton>);
 
 // One picker serves all four buttons: each opens with the colour last
 // confirmed through any of them, black before the first.
@@ -384,11 +384,11 @@ TEST_F(DialogsTest, PickerStartsBlackAndIsSharedByTheFourButtons) {
                          {QColor(0x50, 0x80, 0x90), TColor(0x908050)},
                          {QColor(0x70, 0x60, 0xD0), TColor(0xD06070)},
                          {QColor(0x90, 0x40, 0xF0), TColor(0xF04090)}};
-  static_assert(std::size(picks) == std::size(ColourButtons));
-  InColourWindow([&] {
+  static_assert(std::size(picks) == std::size(ColorButtons));
+  InColorWindow([&] {
     QColor last = OnScreen(clBlack);
-    for (std::size_t row = 0; row < std::size(ColourButtons); ++row) {
-      const ColourButton &b = ColourButtons[row];
+    for (std::size_t row = 0; row < std::size(ColorButtons); ++row) {
+      const ColorButton &b = ColorButtons[row];
       EXPECT_EQ(Pick(b.Button(), picks[row].Rgb, true), last) << b.Name;
       EXPECT_EQ(ColourForm->ColorDialog->color(), picks[row].Bgr) << b.Name;
       last = picks[row].Rgb;
@@ -407,15 +407,15 @@ void PrintTo(const Square &s, std::ostream *os) {
   *os << s.Name;
 }
 
-class SquareColour : public DialogsTest, public ::testing::WithParamInterface<Square> {};
+class SquareColor : public DialogsTest, public ::testing::WithParamInterface<Square> {};
 
 // The rules repaint a square from its swatch at a bounce and at a shot;
 // Replay paints the designed colour until then.
-TEST_P(SquareColour, ComesBackAtTheNextBounceAndShotAfterReplay) {
+TEST_P(SquareColor, ComesBackAtTheNextBounceAndShotAfterReplay) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const Square &sq = GetParam();
   const Shade chosen{QColor(0x5A, 0x21, 0xB7), TColor(0xB7215A)};
-  InColourWindow([&] { Pick(sq.Button(), chosen.Rgb, true); });
+  InColorWindow([&] { Pick(sq.Button(), chosen.Rgb, true); });
   ASSERT_EQ(sq.Shape()->brushColor(), chosen.Bgr);
 
   ConfuseForm->Replay();
@@ -436,7 +436,7 @@ TEST_P(SquareColour, ComesBackAtTheNextBounceAndShotAfterReplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, SquareColour,
+    Dialogs, SquareColor,
     ::testing::Values(Square{"RightSquare", [] { return ColourForm->RSButton; },
                              [] { return ConfuseForm->TargetCube; },
                              [] { return ConfuseForm->FireButton; }, clAqua},
@@ -446,11 +446,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<Square>);
 
 // No rule ever repaints a ball: not a shot, a hit, a miss, Replay or a new game.
-TEST_F(DialogsTest, ABallKeepsItsNewColour) {
+TEST_F(DialogsTest, ABallKeepsItsNewColor) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const Shade left{QColor(0x11, 0x77, 0x33), TColor(0x337711)};
   const Shade right{QColor(0x99, 0x22, 0xCC), TColor(0xCC2299)};
-  InColourWindow([&] {
+  InColorWindow([&] {
     Pick(ColourForm->LBButton, left.Rgb, true);
     Pick(ColourForm->RBButton, right.Rgb, true);
   });

@@ -2,7 +2,7 @@
 // table for all six windows, each checked as its window opens.
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Colours.h"
+#include "tests/support/Colors.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QFontInfo>
@@ -39,7 +39,7 @@ struct FormCase {
   const char *Caption = nullptr;
   QSize Client = {};
   int OuterWidth = 0; // the client area and the frame it was designed with
-  TColor Colour = clBtnFace;
+  TColor Color = clBtnFace;
   bool FixedSize = false; // a dialog frame: no resizing, no minimise or maximise box
   std::vector<const char *> TabOrder = {};
   std::vector<ControlCase> Controls = {};
@@ -51,7 +51,7 @@ const FormCase Forms[] = {
   // As the main window opens, its new game has already put the squares at
   // their starting places and "0" into the hit boxes.
   {.Name = "ConfuseForm", .Form = The<ConfuseForm>, .Caption = "Shoot the squares!",
-   .Client = {825, 574}, .OuterWidth = 825 + 2 * 3, .Colour = clWhite,
+   .Client = {825, 574}, .OuterWidth = 825 + 2 * 3, .Color = clWhite,
    .TabOrder = {"FireButton", "HitBox", "Fire2Button", "Hit2Box", "LevelBox", "TheEnd", "MissedBox",
                 "TimeBox"},
    .Controls = {
@@ -209,7 +209,7 @@ std::optional<bool> ReadOnlyOf(QWidget *w) {
 }
 
 // A text box keeps its colour and paints the field behind its text with it.
-template <class Box> void ExpectBoxColour(Box *box, TColor expected) {
+template <class Box> void ExpectBoxColor(Box *box, TColor expected) {
   EXPECT_EQ(box->color(), expected);
   EXPECT_EQ(box->palette().color(QPalette::Base), OnScreen(expected));
 }
@@ -224,9 +224,9 @@ void ExpectBackground(QWidget *w, TColor expected) {
     EXPECT_EQ(panel->palette().color(QPalette::Window), OnScreen(expected));
     EXPECT_TRUE(panel->autoFillBackground());
   } else if (auto *edit = qobject_cast<TEdit *>(w)) {
-    ExpectBoxColour(edit, expected);
+    ExpectBoxColor(edit, expected);
   } else if (auto *memo = qobject_cast<TMemo *>(w)) {
-    ExpectBoxColour(memo, expected);
+    ExpectBoxColor(memo, expected);
   } else {
     EXPECT_EQ(w->palette().color(QPalette::Window), OnScreen(expected));
   }
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ControlLayout, ::testing::ValuesIn(EveryContro
 
 class FormLayout : public LayoutTest, public ::testing::WithParamInterface<FormCase> {};
 
-TEST_P(FormLayout, HasItsCaptionSizeColourFontAndFrame) {
+TEST_P(FormLayout, HasItsCaptionSizeColorFontAndFrame) {
   const FormCase &f = GetParam();
   TForm *form = f.Form();
   ASSERT_NO_FATAL_FAILURE(Open(form));
@@ -312,8 +312,8 @@ TEST_P(FormLayout, HasItsCaptionSizeColourFontAndFrame) {
   EXPECT_EQ(QSize(form->clientWidth(), form->clientHeight()), f.Client);
   EXPECT_EQ(form->centralWidget()->size(), f.Client);
   EXPECT_EQ(form->outerWidth(), f.OuterWidth);
-  EXPECT_EQ(form->color(), f.Colour);
-  EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), OnScreen(f.Colour));
+  EXPECT_EQ(form->color(), f.Color);
+  EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), OnScreen(f.Color));
   EXPECT_EQ(form->font().family(), "MS Sans Serif");
   EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
   EXPECT_EQ(form->font().pixelSize(), 11);

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Colours.h"
+#include "tests/support/Colors.h"
 
 #include <QImage>
 #include <QTextBlock>
@@ -133,7 +133,7 @@ protected:
 
 // Whatever the colour behind it, a text box has the frame a box has on a
 // window of the desktop's own colour.
-TEST_P(SunkenFrame, IsTheDesktopsWhateverTheColourBehind) {
+TEST_P(SunkenFrame, IsTheDesktopsWhateverTheColorBehind) {
   ASSERT_NO_FATAL_FAILURE(Start());
   TEdit *box = GetParam().box();
   if (GetParam().resultScreen) {

@@ -1,7 +1,7 @@
 #include "ThrowingThroughQt.h"
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Colours.h"
+#include "tests/support/Colors.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QFontInfo>

@@ -32,7 +32,7 @@ TEST_P(Bounce, ReversedStepAddedAtOnceAndSquareRefilled) {
   }
   field.RightSquareSetting = 0x123456;
   field.LeftSquareSetting = 0x654321;
-  const game::Colour setting = right ? 0x123456 : 0x654321;
+  const game::Color setting = right ? 0x123456 : 0x654321;
   field.ClientH = c.ClientHeight;
   field.At(s.Square).Top = c.Top;
   field.At(s.Square).Fill = game::Black;

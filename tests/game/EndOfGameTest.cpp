@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Pause, ReplayDuringPause,
 
 // After Replay a square keeps its designed colour until its next shot or
 // bounce brings back the chosen one.
-TEST_F(Rules, ReplayShowsDesignedColoursUntilNextShotOrBounce) {
+TEST_F(Rules, ReplayShowsDesignedColorsUntilNextShotOrBounce) {
   field.RightSquareSetting = 0x123456;
   field.LeftSquareSetting = 0x654321;
   ScoreHits(20, true);

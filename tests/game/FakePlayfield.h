@@ -15,10 +15,10 @@ struct FakePlayfield final : game::Playfield {
     int Left;
     int Top;
     bool Visible;
-    game::Colour Fill;
+    game::Color Fill;
   };
 
-  static constexpr game::Colour Red = 0x0000FF;
+  static constexpr game::Color Red = 0x0000FF;
 
   int ClientW = 825;
   int ClientH = 574;
@@ -38,11 +38,11 @@ struct FakePlayfield final : game::Playfield {
   // Indexed by game::Switch: both buttons, both panels and Timer1.
   std::array<bool, 5> Enabled{true, true, true, true, true};
   // Indexed by game::Surface: both panels and the window.
-  std::array<game::Colour, 3> Colors{game::Black, game::Black, game::White};
+  std::array<game::Color, 3> Colors{game::Black, game::Black, game::White};
 
   // The colour window's swatches for the right and the left square.
-  game::Colour RightSquareSetting = game::Aqua;
-  game::Colour LeftSquareSetting = game::Yellow;
+  game::Color RightSquareSetting = game::Aqua;
+  game::Color LeftSquareSetting = game::Yellow;
   // The window's Pause mark.
   bool PauseMark = false;
 
@@ -57,7 +57,7 @@ struct FakePlayfield final : game::Playfield {
   bool IsShown(game::Display d) const { return Shown[I(d)]; }
   const std::string &Text(game::Box b) const { return Texts[I(b)]; }
   bool IsEnabled(game::Switch s) const { return Enabled[I(s)]; }
-  game::Colour Color(game::Surface s) const { return Colors[I(s)]; }
+  game::Color Color(game::Surface s) const { return Colors[I(s)]; }
 
   static const char *Name(game::Shape s) {
     static constexpr const char *names[] = {"TargetCube", "Target2Cube", "Bullet", "Bullet2"};
@@ -81,7 +81,7 @@ struct FakePlayfield final : game::Playfield {
     static constexpr const char *names[] = {"CommandPanel", "Command2Panel", "Window"};
     return names[I(s)];
   }
-  static std::string Hex(game::Colour c) {
+  static std::string Hex(game::Color c) {
     char text[8];
     std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(c & 0xFFFFFF));
     return text;
@@ -115,7 +115,7 @@ struct FakePlayfield final : game::Playfield {
     At(s).Visible = v;
     Note(Name(s), "Visible", [v] { return std::string(v ? "1" : "0"); });
   }
-  void SetFill(game::Shape s, game::Colour c) override {
+  void SetFill(game::Shape s, game::Color c) override {
     At(s).Fill = c;
     Note(Name(s), "Fill", [c] { return Hex(c); });
   }
@@ -132,12 +132,12 @@ struct FakePlayfield final : game::Playfield {
     Enabled[I(s)] = v;
     Note(Name(s), "Enabled", [v] { return std::string(v ? "1" : "0"); });
   }
-  void SetColor(game::Surface s, game::Colour c) override {
+  void SetColor(game::Surface s, game::Color c) override {
     Colors[I(s)] = c;
     Note(Name(s), "Color", [c] { return Hex(c); });
   }
 
-  game::Colour ColourSetting(game::Shape square) const override {
+  game::Color ColorSetting(game::Shape square) const override {
     return square == game::Shape::TargetCube ? RightSquareSetting : LeftSquareSetting;
   }
   bool Paused() const override { return PauseMark; }

@@ -158,7 +158,7 @@ TEST_P(HitWindow, HitsOnlyInsideTheWindowAndWhenVisible) {
   Tick();
   ASSERT_EQ(field.At(s.Square).Top, c.SquareTop);
   ASSERT_EQ(field.At(s.Ball).Left, c.BallLeft);
-  const game::Colour setting =
+  const game::Color setting =
       s.Square == Shape::TargetCube ? field.RightSquareSetting : field.LeftSquareSetting;
   EXPECT_EQ(State().*s.Hits, c.Hit ? 1 : 0);
   EXPECT_EQ(field.Text(s.Counter), c.Hit ? "1" : "0");
@@ -238,7 +238,7 @@ TEST_P(OwnSquareOnly, BallCrossesTheOtherSquareWithoutEffect) {
   const Shape other = s.Square == Shape::TargetCube ? Shape::Target2Cube : Shape::TargetCube;
   field.At(s.Square).Left = s.Square == Shape::TargetCube ? 2000 : -1000;
   (game.*s.Fire)();
-  const game::Colour otherFill = field.At(other).Fill;
+  const game::Color otherFill = field.At(other).Fill;
   for (int i = 0; i < 250; ++i) {
     Centre(other);
     Tick();

@@ -280,9 +280,9 @@ private:
       return {"menu", PickOf(MenuKeys)};
     QWidget *modal = QApplication::activeModalWidget();
     if (qobject_cast<QColorDialog *>(modal)) {
-      char colour[8];
-      std::snprintf(colour, sizeof colour, "#%06x", Pick(1 << 24));
-      return {"picker", colour, PickOf({"accept", "reject", "escape"})};
+      char color[8];
+      std::snprintf(color, sizeof color, "#%06x", Pick(1 << 24));
+      return {"picker", color, PickOf({"accept", "reject", "escape"})};
     }
     const std::string dialog = modal ? modal->objectName().toStdString() : "";
     const std::string window = modal && Chance(90) ? dialog : "ConfuseForm";

@@ -104,7 +104,7 @@ private:
 
 TEST(TColorTest, ConvertsBetweenBgrNumbersAndQColor) {
   struct Case {
-    TColor colour;
+    TColor color;
     QColor q;
   } cases[] = {
       {clBlack, QColor(0, 0, 0)},      {clWhite, QColor(255, 255, 255)},
@@ -112,13 +112,13 @@ TEST(TColorTest, ConvertsBetweenBgrNumbersAndQColor) {
       {clYellow, QColor(255, 255, 0)}, {TColor(0x563412), QColor(0x12, 0x34, 0x56)},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.colour);
-    EXPECT_EQ(ToQColor(c.colour), c.q);
-    EXPECT_EQ(FromQColor(c.q), c.colour);
+    SCOPED_TRACE(c.color);
+    EXPECT_EQ(ToQColor(c.color), c.q);
+    EXPECT_EQ(FromQColor(c.q), c.color);
   }
 }
 
-TEST_F(Vcl, SystemColoursFollowTheDesktopPalette) {
+TEST_F(Vcl, SystemColorsFollowTheDesktopPalette) {
   const QPalette p = QGuiApplication::palette();
   EXPECT_EQ(ToQColor(clBtnFace), p.color(QPalette::Button));
   EXPECT_EQ(ToQColor(clWindow), p.color(QPalette::Base));
@@ -223,7 +223,7 @@ protected:
 
   struct Look {
     TShape::TShapeType Shape;
-    TColor Colour;
+    TColor Color;
     QSize Size;
     int Screen;
   };
@@ -242,7 +242,7 @@ protected:
     void Set(const Look &look) {
       Window.setScreen(QGuiApplication::screens().at(look.Screen));
       Shape->setShape(look.Shape);
-      Shape->setBrushColor(look.Colour);
+      Shape->setBrushColor(look.Color);
       Shape->resize(look.Size);
     }
     QImage Grab() { return Window.grab().toImage(); }
@@ -552,7 +552,7 @@ TEST_F(Vcl, ExceptionInAHandlerIsShownAndPlayGoesOn) {
   EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST_F(Vcl, EditColourIsTheFieldBehindTheText) {
+TEST_F(Vcl, EditColorIsTheFieldBehindTheText) {
   TProbeForm *form = Create();
   EXPECT_EQ(form->Edit->color(), clWindow);
   form->Edit->setColor(clYellow);
