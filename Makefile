@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zandoril developers
+# SPDX-License-Identifier: MIT
 # The commands README gives; each installs what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)

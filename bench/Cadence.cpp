@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // The real timers: ticks as the player meets them, and what each costs the
 // event loop.
 #include "bench/Floor.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // The cost of one frame: a tick and the painting of what changed.
 #include "bench/Floor.h"
 #include "bench/Measures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What every measure of the whole-program benchmark shares: the clock and

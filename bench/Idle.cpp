@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // What wakes the program when nothing moves: paused, on the result screen.
 #include "bench/Measures.h"
 

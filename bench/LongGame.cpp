@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // Millions of ticks at full speed through the real window, with shots, the
 // clock, replays and new games, painting every so often.
 #include "bench/Measures.h"

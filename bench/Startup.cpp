@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // From the first instruction of the process to the first frame on screen.
 #include "bench/Floor.h"
 #include "bench/Measures.h"

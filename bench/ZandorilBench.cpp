@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // Whole-program benchmarks of the real windows, each beside a floor: a bare
 // widget doing the least that shows the same picture. One mode per run; each
 // prints "key value" lines for bench/run.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zandoril developers
+# SPDX-License-Identifier: MIT
 # The markdown table of bench/run, from "file.key value" lines. Labels are
 # built from the settings each run recorded.
 

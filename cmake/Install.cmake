@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zandoril developers
+# SPDX-License-Identifier: MIT
 # Installs the game as a desktop program and packs it as a Debian package.
 include(GNUInstallDirs)
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zandoril developers
+# SPDX-License-Identifier: MIT
 # Writes the AppStream metainfo from its template. Its screenshots section
 # stays only when ZANDORIL_PICTURES_URL says where the pictures are
 # published: a software centre shows no picture rather than a broken link.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "vcl/TColor.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 #include "vcl/TPanel.h"
 
 TPanel::TPanel(QWidget *parent) : TControlOf<QFrame>(parent) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // The real game started where there is no display at all, as from a text
 // console or a service: it says so in one line and fails, without an abort
 // that crash reporters would count.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // The real game on Wayland: a headless weston as the compositor, the game on
 // Qt's wayland platform. Its window maps and shows the playfield, and the
 // platform has nothing to complain about.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // The real game under a window manager: openbox on a virtual X screen, as on
 // a desktop. Its dialogs belong to the main window, and its windows are
 // placed by their whole frames, on the screen and within reach.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/QtPrinting.h"

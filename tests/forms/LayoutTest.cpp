@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // Every window and its controls as its form description lays them out: one
 // table for all six windows, each checked as its window opens.
 #include "WindowsFixture.h"

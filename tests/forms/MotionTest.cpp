@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // When the playfield moves and the clock counts: the timers' wiring, and a
 // finished game that stays still however Pause, New Game and Replay meet it.
 #include "WindowsFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/game/GameFixture.h"
 #include "tests/support/CaseName.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // A seeded monkey: random clicks, keys, menu commands, typing, dialogs,
 // window sizes and stretches of real play through the real windows, with
 // runs of motion ticks between, checking after every event that the game

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zandoril developers
+# SPDX-License-Identifier: MIT
 # Runs the monkey twice with the same arguments: the two summaries must be
 # equal, byte for byte.
 foreach(run first second)

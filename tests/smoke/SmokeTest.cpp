@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // Starts the real game on an X display and plays it through xdotool, as a
 // player would: the window appears, a shot flies, F1 opens the help window,
 // its close box closes it, and Ctrl+Q ends the program cleanly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // The test main's message handler: a connection Qt cannot make fails the test
 // that made it; any other warning is only printed.
 #include "tests/support/CaseName.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 #include "ThrowingThroughQt.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/LeftOpen.h"

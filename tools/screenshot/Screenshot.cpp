@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
 // Plays the real game on an X display through xdotool and saves two pictures
 // of its window into the folder given: playing.png with both balls in flight,
 // and result.png once twenty hits have ended the game.
