@@ -11,14 +11,6 @@
 
 TConfuseForm *ConfuseForm = nullptr;
 
-// The menu flips the check mark before this runs, so the mark already says
-// whether the game is to be paused. A finished game stays still: on the
-// result screen Pause stops and starts the clock only.
-void TConfuseForm::PauseClick() {
-  Timer1->setEnabled(!Pause->isChecked() && TheEnd->isHidden());
-  Timer2->setEnabled(!Pause->isChecked());
-}
-
 // A tick's moves are painted as one frame at its end.
 void TConfuseForm::Timer1Timer() {
   TShape::Frame frame(centralWidget());
@@ -41,13 +33,10 @@ void TConfuseForm::About1Click() {
   ShowStill(AboutForm);
 }
 
-// The playfield stands still while a dialog is shown and moves again as it
-// did before, however the dialog was closed. The clock keeps counting.
 void TConfuseForm::ShowStill(TForm *dialog) {
-  const bool moving = Timer1->isEnabled();
-  Timer1->setEnabled(false);
+  Play.DialogShown();
   dialog->ShowModal();
-  Timer1->setEnabled(moving);
+  Play.DialogClosed();
 }
 
 TShape *TConfuseForm::ShapeOf(game::Shape shape) const {
@@ -121,6 +110,8 @@ void TConfuseForm::SetEnabled(game::Switch control, bool enabled) {
     return Command2Panel->setEnabled(enabled);
   case game::Switch::Timer1:
     return Timer1->setEnabled(enabled);
+  case game::Switch::Timer2:
+    return Timer2->setEnabled(enabled);
   }
 }
 

@@ -23,7 +23,8 @@ public slots:
   void Timer2Timer() { Play.Timer2Timer(); }
   void Replay() { Play.Replay(); }
   void Exit1Click() { Close(); }
-  void PauseClick();
+  // The menu flips the check mark before this runs.
+  void PauseClick() { Play.PauseClick(Pause->isChecked()); }
   void Changecolours1Click();
   void TheEndClick();
   void BestScores1Click();
@@ -48,7 +49,6 @@ private:
   void SetEnabled(game::Switch control, bool enabled) override;
   void SetColor(game::Surface surface, game::Color color) override;
   game::Color ColorSetting(game::Shape square) const override;
-  bool Paused() const override { return Pause->isChecked(); }
 
   TShape *ShapeOf(game::Shape shape) const;
 

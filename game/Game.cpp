@@ -147,7 +147,8 @@ void Game::CheckLevel() {
 
 void Game::EndOfGame() {
   F.SetVisible(Display::TheEnd, true);
-  F.SetEnabled(Switch::Timer1, false);
+  Finished = true;
+  SwitchMotion();
   F.SetColor(Surface::CommandPanel, White);
   F.SetEnabled(Switch::CommandPanel, false);
   F.SetColor(Surface::Command2Panel, White);
@@ -187,10 +188,30 @@ void Game::Replay() {
   F.SetVisible(Display::TheEnd, false);
   // A paused new game waits for the next Pause to start motion and clock
   // together.
-  if (!F.Paused()) {
-    F.SetEnabled(Switch::Timer1, true);
-  }
+  Finished = false;
+  SwitchMotion();
   FormShow();
+}
+
+void Game::PauseClick(bool paused) {
+  Paused = paused;
+  SwitchMotion();
+  F.SetEnabled(Switch::Timer2, !Paused);
+}
+
+// A dialog holds the motion while it is shown, however it is closed.
+void Game::DialogShown() {
+  ++Dialogs;
+  SwitchMotion();
+}
+
+void Game::DialogClosed() {
+  --Dialogs;
+  SwitchMotion();
+}
+
+void Game::SwitchMotion() {
+  F.SetEnabled(Switch::Timer1, !Paused && !Finished && Dialogs == 0);
 }
 
 } // namespace game

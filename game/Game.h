@@ -35,15 +35,25 @@ public:
   void Timer2Timer();
   void Replay();
 
+  // The motion runs while the game is neither paused, nor on the result
+  // screen, nor behind a dialog; the clock stops for the pause alone.
+  void PauseClick(bool paused);
+  void DialogShown();
+  void DialogClosed();
+
   const PlayState &State() const { return S; }
 
 private:
   void MoveSquare(Shape square, std::int32_t &speed);
   void EndOfGame();
+  void SwitchMotion();
   std::int32_t Total() const { return S.Hits + S.Hits2; }
 
   Playfield &F;
   PlayState S;
+  bool Paused = false;
+  bool Finished = false;
+  int Dialogs = 0;
 };
 
 } // namespace game

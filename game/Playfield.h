@@ -18,7 +18,7 @@ inline constexpr Color Yellow = 0x00FFFF;
 enum class Shape { TargetCube, Target2Cube, Bullet, Bullet2 };
 enum class Box { HitBox, Hit2Box, LevelBox, MissedBox, TimeBox };
 enum class Display { LevelBox, MissedBox, TimeBox, TheEnd };
-enum class Switch { FireButton, Fire2Button, CommandPanel, Command2Panel, Timer1 };
+enum class Switch { FireButton, Fire2Button, CommandPanel, Command2Panel, Timer1, Timer2 };
 enum class Surface { CommandPanel, Command2Panel, Window };
 
 // The main window as the rules see it. Reading a property returns what was
@@ -48,9 +48,6 @@ public:
 
   // The colour chosen for a square in the colour window.
   virtual Color ColorSetting(Shape square) const = 0;
-
-  // Whether the player has paused the game.
-  virtual bool Paused() const = 0;
 };
 
 } // namespace game

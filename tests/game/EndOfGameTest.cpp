@@ -98,7 +98,9 @@ class ReplayDuringPause : public RulesTable<PauseCase> {};
 TEST_P(ReplayDuringPause, StartsTheMotionOnlyWhenNotPaused) {
   ScoreHits(20, true);
   ASSERT_FALSE(field.IsEnabled(Switch::Timer1));
-  field.PauseMark = GetParam().Paused;
+  if (GetParam().Paused) {
+    game.PauseClick(true);
+  }
   game.Replay();
   EXPECT_EQ(field.IsEnabled(Switch::Timer1), !GetParam().Paused);
   EXPECT_FALSE(field.IsShown(Display::TheEnd));

@@ -38,16 +38,14 @@ struct FakePlayfield final : game::Playfield {
   std::array<bool, 4> Shown{true, false, false, false};
   // Indexed by game::Box: HitBox, Hit2Box, LevelBox, MissedBox, TimeBox.
   std::array<std::string, 5> Texts{"0", "0", "1", "0", "0"};
-  // Indexed by game::Switch: both buttons, both panels and Timer1.
-  std::array<bool, 5> Enabled{true, true, true, true, true};
+  // Indexed by game::Switch: both buttons, both panels and both timers.
+  std::array<bool, 6> Enabled{true, true, true, true, true, true};
   // Indexed by game::Surface: both panels and the window.
   std::array<game::Color, 3> Colors{game::Black, game::Black, game::White};
 
   // The colour window's swatches for the right and the left square.
   game::Color RightSquareSetting = game::Aqua;
   game::Color LeftSquareSetting = game::Yellow;
-  // The window's Pause mark.
-  bool PauseMark = false;
 
   // Off by default so that long runs stay cheap.
   bool Logging = false;
@@ -76,8 +74,8 @@ struct FakePlayfield final : game::Playfield {
     return names[I(b)];
   }
   static const char *Name(game::Switch s) {
-    static constexpr const char *names[] = {"FireButton", "Fire2Button", "CommandPanel",
-                                            "Command2Panel", "Timer1"};
+    static constexpr const char *names[] = {"FireButton",    "Fire2Button", "CommandPanel",
+                                            "Command2Panel", "Timer1",      "Timer2"};
     return names[I(s)];
   }
   static const char *Name(game::Surface s) {
@@ -143,5 +141,4 @@ struct FakePlayfield final : game::Playfield {
   game::Color ColorSetting(game::Shape square) const override {
     return square == game::Shape::TargetCube ? RightSquareSetting : LeftSquareSetting;
   }
-  bool Paused() const override { return PauseMark; }
 };
