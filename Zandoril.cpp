@@ -7,6 +7,7 @@
 int main(int argc, char *argv[]) {
   if (!TApplication::CanOpenWindows(argc, argv))
     return 1;
+  TApplication::SendFramesThroughSocket();
   TApplication app(argc, argv);
   try {
     StartUp();

@@ -82,6 +82,8 @@ char QtArg0[] = "zandoril";
 char *QtArgv[] = {QtArg0, nullptr};
 
 std::unique_ptr<TApplication> MakeGame() {
+  // As the game's main does; the floors' own applications keep Qt's way.
+  TApplication::SendFramesThroughSocket();
   auto app = std::make_unique<TApplication>(QtArgc, QtArgv);
   StartUp();
   return app;

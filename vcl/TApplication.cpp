@@ -20,16 +20,6 @@
 TApplication *Application = nullptr;
 
 namespace {
-// On X11 Qt sends each frame through MIT-SHM and, before painting over it,
-// waits for the X server's answer to a sync: a round trip and a hand-over
-// between Qt's threads at every tick. The game's frames are a few small
-// rectangles, as cheap to send through the socket. Qt reads the switch as
-// it connects, so it is set before.
-int &WithoutSharedMemory(int &argc) {
-  qputenv("QT_XCB_NO_MITSHM", "1");
-  return argc;
-}
-
 // Whether something accepts a connection on the local socket, an abstract
 // one when the path starts with a zero byte.
 bool Listening(const QByteArray &path) {
@@ -77,7 +67,7 @@ bool CompositorAnswers() {
 }
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(WithoutSharedMemory(argc), argv) {
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
   Application = this;
   AppTitle = applicationName();
 }
@@ -103,6 +93,16 @@ bool TApplication::CanOpenWindows(int argc, char **argv) {
                "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n",
                argc > 0 ? argv[0] : "zandoril");
   return false;
+}
+
+// On X11 Qt sends each frame through MIT-SHM and, before painting over it,
+// waits for the X server's answer to a sync: a round trip and a hand-over
+// between Qt's threads at every tick. The game's frames are a few small
+// rectangles, as cheap to send through the socket. Qt takes any value of
+// the switch, even 0, as no shared memory.
+void TApplication::SendFramesThroughSocket() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 // The forms go in the reverse order of their creation, and no reference to

@@ -30,6 +30,12 @@ public:
   // application object exists.
   static bool CanOpenWindows(int argc, char **argv);
 
+  // Has Qt send frames to an X server through the socket rather than shared
+  // memory, by setting QT_XCB_NO_MITSHM where it is unset; a value already
+  // there is kept. Qt reads it as it connects, so call this before the
+  // application object exists. Processes started later inherit it.
+  static void SendFramesThroughSocket();
+
   // Prepares fonts and style; call before any form exists.
   void Initialize();
 
