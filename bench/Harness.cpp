@@ -89,9 +89,10 @@ std::unique_ptr<TApplication> MakeGame() {
   return app;
 }
 
+// Both stay enabled, so the end of a game still shows as the motion stopping.
 void StopGameTimers() {
-  QObject::disconnect(ConfuseForm->Timer1, &TTimer::OnTimer, ConfuseForm, nullptr);
-  QObject::disconnect(ConfuseForm->Timer2, &TTimer::OnTimer, ConfuseForm, nullptr);
+  ConfuseForm->Timer1->setInterval(0);
+  ConfuseForm->Timer2->setInterval(0);
 }
 
 PaintCounter::PaintCounter(QWidget *widget) {

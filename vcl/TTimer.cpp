@@ -3,8 +3,12 @@
 
 #include "vcl/TTimer.h"
 
-#include <QMetaMethod>
 #include <QTimerEvent>
+
+// Enabled from the start, as every timer of the forms is.
+TTimer::TTimer(QObject *parent) : QObject(parent) {
+  Update();
+}
 
 void TTimer::setEnabled(bool enabled) {
   if (Enabled != enabled) {
@@ -29,17 +33,8 @@ void TTimer::timerEvent(QTimerEvent *event) {
     emit OnTimer();
 }
 
-void TTimer::connectNotify(const QMetaMethod &) {
-  Update();
-}
-void TTimer::disconnectNotify(const QMetaMethod &) {
-  Update();
-}
-
-// A timer with no listener would only wake the program for nothing.
 void TTimer::Update() {
-  const bool run =
-      Enabled && Interval > 0 && isSignalConnected(QMetaMethod::fromSignal(&TTimer::OnTimer));
+  const bool run = Enabled && Interval > 0;
   if (run && TimerId == 0) {
     TimerId = startTimer(Interval, Qt::PreciseTimer);
   } else if (!run && TimerId != 0) {

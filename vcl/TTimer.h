@@ -5,13 +5,13 @@
 
 #include <QObject>
 
-// Raises OnTimer every interval while it is enabled and something listens.
-// Enabling a disabled timer starts a new interval; enabling an enabled one
-// changes nothing.
+// Raises OnTimer every interval while it is enabled; an interval of 0 stops
+// it as disabling does. Enabling a disabled timer starts a new interval;
+// enabling an enabled one changes nothing.
 class TTimer : public QObject {
   Q_OBJECT
 public:
-  explicit TTimer(QObject *parent = nullptr) : QObject(parent) {}
+  explicit TTimer(QObject *parent = nullptr);
 
   bool isEnabled() const { return Enabled; }
   void setEnabled(bool enabled);
@@ -23,8 +23,6 @@ signals:
 
 protected:
   void timerEvent(QTimerEvent *event) override;
-  void connectNotify(const QMetaMethod &signal) override;
-  void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
   void Update();

@@ -147,12 +147,14 @@ TEST(ShortCutTest, KeyNumbersBecomeKeySequences) {
   }
 }
 
-// A timer wakes the program only while enabled and listened to.
-TEST_F(Vcl, TimerRunsOnlyWhileEnabledAndConnected) {
+// A timer wakes the program only while enabled and its interval is above 0.
+TEST_F(Vcl, TimerRunsOnlyWhileEnabledWithAnInterval) {
   TTimer timer;
-  timer.setInterval(15);
-  EXPECT_EQ(TimerCount(&timer), 0);
   QSignalSpy spy(&timer, &TTimer::OnTimer);
+  EXPECT_EQ(TimerCount(&timer), 1);
+  timer.setInterval(0);
+  EXPECT_EQ(TimerCount(&timer), 0);
+  timer.setInterval(15);
   EXPECT_EQ(TimerCount(&timer), 1);
   timer.setEnabled(false);
   EXPECT_EQ(TimerCount(&timer), 0);
