@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QWindow>
 
 #include <cstddef>
 #include <cstdio>
@@ -128,30 +127,6 @@ void TApplication::Run() {
   if (TForm *form = MainForm())
     form->show();
   exec();
-}
-
-void TApplication::OwnModal(QWidget *window) {
-  if (window == MainForm())
-    return;
-  if (window->windowType() != Qt::Dialog)
-    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-  window->installEventFilter(this);
-}
-
-// The platform reads the owner when it maps the window, after the show event;
-// setting it any earlier, a change of window flags would undo it. Hidden, the
-// window lets go: Qt counts an owner as active while the focus sits on a
-// window it owns, even a hidden one, and would then refuse to activate it.
-bool TApplication::eventFilter(QObject *watched, QEvent *event) {
-  auto *window = static_cast<QWidget *>(watched);
-  TForm *main = MainForm();
-  if (!event->spontaneous() && window->windowHandle() && main && main->windowHandle()) {
-    if (event->type() == QEvent::Show)
-      window->windowHandle()->setTransientParent(main->windowHandle());
-    else if (event->type() == QEvent::Hide)
-      window->windowHandle()->setTransientParent(nullptr);
-  }
-  return QApplication::eventFilter(watched, event);
 }
 
 void TApplication::ShowException(const Exception &e) {

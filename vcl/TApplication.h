@@ -50,26 +50,21 @@ public:
     reference = form;
     form->setupUi(form);
     form->Loaded();
-    if (Forms.size() == 1)
+    if (Forms.size() == 1) {
+      TForm::setMainForm(form);
       connect(form, &TForm::OnClose, this, &QCoreApplication::quit);
+    }
   }
 
   // Shows the main form and delivers events until it closes.
   void Run();
   void ShowException(const Exception &e);
 
-  TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front().Form.get(); }
-
-  // Makes a window about to be shown modally belong to the main form for the
-  // window system, which then minimises, moves and stacks the two together.
-  void OwnModal(QWidget *window);
+  TForm *MainForm() const { return TForm::MainForm(); }
   QString Title() const { return AppTitle; }
   void setTitle(const QString &title) { AppTitle = title; }
 
   bool notify(QObject *receiver, QEvent *event) override;
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   struct OwnedForm {

@@ -3,7 +3,7 @@
 
 #include "vcl/TColorDialog.h"
 
-#include "vcl/TApplication.h"
+#include "vcl/TForm.h"
 
 #include <QColorDialog>
 
@@ -11,8 +11,8 @@ bool TColorDialog::Execute() {
   auto *owner = qobject_cast<QWidget *>(parent());
   QColorDialog dialog(ToQColor(Color), owner ? owner->window() : nullptr);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  if (Application)
-    Application->OwnModal(&dialog);
+  if (TForm *main = TForm::MainForm())
+    main->OwnModal(&dialog);
   if (dialog.exec() != QDialog::Accepted)
     return false;
   Color = FromQColor(dialog.selectedColor());

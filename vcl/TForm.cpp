@@ -3,7 +3,7 @@
 
 #include "vcl/TForm.h"
 
-#include "vcl/TApplication.h"
+#include "vcl/Placement.h"
 #include "vcl/TControl.h"
 #include "vcl/TMainMenu.h"
 
@@ -12,8 +12,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
-#include <algorithm>
+#include <optional>
+
+TForm::~TForm() {
+  if (Main == this)
+    Main = nullptr;
+}
 
 void TForm::setFontName(const QString &name) {
   SetFontName(this, name);
@@ -70,8 +76,8 @@ void TForm::ShowModal() {
   QEventLoop loop;
   ModalLoop = &loop;
   setWindowModality(Qt::ApplicationModal);
-  if (Application)
-    Application->OwnModal(this);
+  if (Main)
+    Main->OwnModal(this);
   show();
   raise();
   activateWindow();
@@ -80,11 +86,31 @@ void TForm::ShowModal() {
   setWindowModality(Qt::NonModal);
 }
 
+void TForm::OwnModal(QWidget *window) {
+  if (window == this)
+    return;
+  if (window->windowType() != Qt::Dialog)
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  window->installEventFilter(this);
+}
+
+// The platform reads the owner when it maps the window, after the show event;
+// setting it any earlier, a change of window flags would undo it. Hidden, the
+// window lets go: Qt counts an owner as active while the focus sits on a
+// window it owns, even a hidden one, and would then refuse to activate it.
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+  const bool showOrHide = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+  if (showOrHide && !event->spontaneous() && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->isWindow() && windowHandle()) {
+    if (QWindow *window = static_cast<QWidget *>(watched)->windowHandle())
+      window->setTransientParent(event->type() == QEvent::Show ? windowHandle() : nullptr);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 // The first showing places the form; later ones keep where it was left.
 void TForm::setVisible(bool visible) {
-  const bool place =
-      // 0, 0 is what a form description without Left and Top leaves: no place of its own.
-      visible && !Placed && (Position == poScreenCenter || Designed.topLeft() != QPoint(0, 0));
+  const bool place = visible && !Placed;
   const bool shownBefore = visible && Placed && !isVisible();
   if (visible)
     Placed = true;
@@ -105,43 +131,30 @@ QMargins TForm::Frame() const {
           outer.bottom() - inner.bottom()};
 }
 
-// Designed places count from the top-left of the screen's available area. A
-// frame that does not fit is moved up and left as far as it must, but never
-// past that corner, so its title bar stays within reach.
 void TForm::Place() {
-  const TForm *main = Application ? Application->MainForm() : nullptr;
-  const QRect area = (main ? main : this)->screen()->availableGeometry();
-  PlacedFrame = Frame();
-  AwaitingFrame = PlacedFrame.isNull();
-  const QSize outer = size().grownBy(PlacedFrame);
-  QPoint at = area.topLeft() + Designed.topLeft();
-  if (Position == poScreenCenter)
-    at = area.topLeft() +
-         QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-  move(Within(at, outer, area));
-}
-
-QPoint TForm::Within(QPoint at, QSize outer, const QRect &area) {
-  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
-  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-  return at;
+  const QRect area = (Main ? Main : this)->screen()->availableGeometry();
+  const QMargins frame = Frame();
+  const std::optional<QPoint> at = FirstPlace(Position, Designed.topLeft(), size(), frame, area);
+  if (!at)
+    return;
+  PlacedFrame = frame;
+  AwaitingFrame = frame.isNull();
+  move(*at);
 }
 
 // The main form may have gone to another screen since this one was last
 // shown: the form keeps its place on the screen but moves along, or the
 // game would wait for a window out of sight.
 void TForm::FollowMainForm() {
-  const TForm *main = Application ? Application->MainForm() : nullptr;
-  if (!main || main == this)
+  if (!Main || Main == this)
     return;
-  QScreen *target = main->screen();
+  QScreen *target = Main->screen();
   const QRect frame = frameGeometry();
   QScreen *last = QGuiApplication::screenAt(frame.center());
   if (last == target)
     return;
-  const QRect area = target->availableGeometry();
   const QRect from = (last ? last : screen())->availableGeometry();
-  move(Within(frame.topLeft() - from.topLeft() + area.topLeft(), frame.size(), area));
+  move(FollowingPlace(frame.topLeft(), frame.size(), from, target->availableGeometry()));
 }
 
 // Restoring a minimised window is no new showing.

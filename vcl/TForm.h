@@ -18,6 +18,12 @@ public:
   enum TPosition { poDesigned, poScreenCenter };
 
   explicit TForm(QWidget *parent = nullptr) : QMainWindow(parent) {}
+  ~TForm() override;
+
+  // The main form, the first one the application creates: the others are
+  // placed on its screen and belong to it while shown modally.
+  static TForm *MainForm() { return Main; }
+  static void setMainForm(TForm *form) { Main = form; }
 
   // Settings of the form description, applied by Loaded().
   void setBorderStyle(TBorderStyle style) { BorderStyle = style; }
@@ -48,6 +54,11 @@ public:
   void ShowModal();
   void Close() { close(); }
 
+  // Makes a window about to be shown modally a dialog that belongs to this
+  // form for the window system while it is shown, which then minimises,
+  // moves and stacks the two together.
+  void OwnModal(QWidget *window);
+
   void setVisible(bool visible) override;
 
 signals:
@@ -60,6 +71,7 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   // The frame the forms were designed in, which game numbers count, not the window manager's.
@@ -70,10 +82,9 @@ private:
   // as the window system has told the frame's size.
   void Place();
   void FollowMainForm();
-  // The nearest top-left at which a frame of that size lies inside the area,
-  // or, larger than the area, the area's top-left.
-  static QPoint Within(QPoint at, QSize outer, const QRect &area);
   QMargins Frame() const;
+
+  static inline TForm *Main = nullptr;
 
   TBorderStyle BorderStyle = bsSizeable;
   TPosition Position = poDesigned;
