@@ -23,6 +23,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -470,6 +471,36 @@ TEST_F(Vcl, ShowModalRunsANestedLoopUntilClosed) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   ClickOther(main);
   EXPECT_EQ(mainClicks.count(), 1);
+}
+
+// A form owns the windows it is given as dialogs for the window system,
+// while they are shown: the main form its modal forms, and any form a
+// window of its own.
+TEST_F(Vcl, AFormOwnsAWindowOnlyWhileItIsShown) {
+  TProbeForm *main = Create();
+  TProbeForm *dialog = Create();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  QWindow *during = nullptr;
+  QTimer::singleShot(0, dialog, [&] {
+    during = dialog->windowHandle()->transientParent();
+    dialog->Close();
+  });
+  dialog->ShowModal();
+  EXPECT_EQ(during, main->windowHandle());
+  EXPECT_EQ(dialog->windowHandle()->type(), Qt::Dialog);
+  EXPECT_EQ(dialog->windowHandle()->transientParent(), nullptr);
+
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QWidget picker;
+  dialog->OwnModal(&picker);
+  picker.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+  EXPECT_EQ(picker.windowHandle()->transientParent(), dialog->windowHandle());
+  EXPECT_EQ(picker.windowHandle()->type(), Qt::Dialog);
+  picker.hide();
+  EXPECT_EQ(picker.windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(Vcl, EscapeClosesOnlyAModalForm) {
