@@ -3,13 +3,68 @@
 
 #include "vcl/TLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// What a screen reader learns of a label: its text, the control it names,
+// and, since a label drawn in the colour behind it is there for nobody's
+// eyes, that it is not showing then.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+  explicit AccessibleLabel(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return Label()->text();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    if (!Label()->Legible())
+      s.invisible = true;
+    return s;
+  }
+
+  QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+  relations(QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Labelled)
+      if (QAccessibleInterface *named = QAccessible::queryAccessibleInterface(Label()->buddy()))
+        found.append({named, QAccessible::Labelled});
+    return found;
+  }
+
+private:
+  TLabel *Label() const { return static_cast<TLabel *>(widget()); }
+};
+
+QAccessibleInterface *LabelInterface(const QString &className, QObject *object) {
+  if (className == QLatin1String("TLabel") && object && object->isWidgetType())
+    return new AccessibleLabel(static_cast<TLabel *>(object));
+  return nullptr;
+}
+
+} // namespace
+
 TLabel::TLabel(QWidget *parent) : TControlOf<QLabel>(parent) {
+  [[maybe_unused]] static const bool described =
+      (QAccessible::installFactory(LabelInterface), true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TLabel::setText(const QString &text) {
   QLabel::setText(text);
   FitText();
+}
+
+// A label paints no background: its background colour is its parent's,
+// the colour it stands on.
+bool TLabel::Legible() const {
+  return palette().color(foregroundRole()) != palette().color(backgroundRole());
 }
 
 // Until the label is first polished its font may still be on the way to its

@@ -16,6 +16,10 @@ public:
 
   void setText(const QString &text);
 
+  // Whether a player can read the label: not when its text has the colour
+  // of what lies behind it.
+  bool Legible() const;
+
 protected:
   void changeEvent(QEvent *event) override;
   bool event(QEvent *event) override;
