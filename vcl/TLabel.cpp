@@ -3,8 +3,12 @@
 
 #include "vcl/TLabel.h"
 
+#include "vcl/TextFit.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +86,18 @@ bool TLabel::event(QEvent *event) {
   return done;
 }
 
+// A text wider than designed is drawn closer together; a line taller than
+// designed starts higher, in the room its font leaves above the letters.
+// Both settle at once: the font set here fits already.
 void TLabel::FitText() {
+  if (Designed.isEmpty())
+    Designed = size();
+  if (testAttribute(Qt::WA_WState_Polished) && !Designed.isEmpty()) {
+    const QFont fitted = Fitted(font(), {text()}, Designed.width());
+    if (fitted.letterSpacing() != font().letterSpacing())
+      setFont(fitted);
+    const int taller = fontMetrics().height() - Designed.height();
+    setContentsMargins(0, -std::max(0, taller), 0, 0);
+  }
   resize(sizeHint());
 }

@@ -7,8 +7,9 @@
 
 #include <QLabel>
 
-// A line of text that sizes itself to the text. It leaves its background to
-// the parent, whose colour it then shows, so an empty label covers nothing.
+// A line of text that sizes itself to the text, but never beyond the box
+// its form description gave it. It leaves its background to the parent,
+// whose colour it then shows, so an empty label covers nothing.
 class TLabel : public TControlOf<QLabel> {
   Q_OBJECT
 public:
@@ -26,4 +27,6 @@ protected:
 
 private:
   void FitText();
+
+  QSize Designed; // the box it had before it first fitted its text: the form description's
 };
