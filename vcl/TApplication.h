@@ -6,6 +6,7 @@
 #include "vcl/TForm.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -30,7 +31,7 @@ public:
   // application object exists.
   static bool CanOpenWindows(int argc, char **argv);
 
-  // Prepares fonts and style; call before any form exists.
+  // Prepares fonts, style and Qt's own texts; call before any form exists.
   void Initialize();
 
   // Creates a hidden form from its form description. The first one created
@@ -70,8 +71,11 @@ private:
     std::unique_ptr<TForm> Form;
     std::function<void()> ForgetReference;
   };
+  void LoadQtTranslations();
+
   std::vector<OwnedForm> Forms;
   QString AppTitle;
+  QTranslator QtTexts;
 };
 
 extern TApplication *Application;
