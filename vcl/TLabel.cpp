@@ -77,6 +77,8 @@ void TLabel::changeEvent(QEvent *event) {
   TControlOf<QLabel>::changeEvent(event);
   if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_WState_Polished))
     FitText();
+  if (event->type() == QEvent::PaletteChange)
+    TellLegibility();
 }
 
 bool TLabel::event(QEvent *event) {
@@ -100,4 +102,19 @@ void TLabel::FitText() {
     setContentsMargins(0, -std::max(0, taller), 0, 0);
   }
   resize(sizeHint());
+}
+
+// A screen reader keeping its own picture of the window is told when a
+// label blends into its background or comes out of it. The desktop's
+// bridge passes on a label's showing and hiding, not a change of its state,
+// so that is how it is told.
+void TLabel::TellLegibility() {
+  const bool legible = Legible();
+  if (legible == WasLegible)
+    return;
+  WasLegible = legible;
+  if (QAccessible::isActive() && isVisible()) {
+    QAccessibleEvent told(this, legible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&told);
+  }
 }

@@ -27,6 +27,8 @@ protected:
 
 private:
   void FitText();
+  void TellLegibility();
 
+  bool WasLegible = true;
   QSize Designed; // the box it had before it first fitted its text: the form description's
 };

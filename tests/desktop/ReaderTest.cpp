@@ -4,16 +4,14 @@
 // The real game as a screen reader finds it over AT-SPI: on a session bus of
 // its own, with the desktop's accessibility bus, under openbox, walked by a
 // small Python program with pyatspi.
-#include "Eventually.h"
+#include "AccessibilityBus.h"
 #include "RealGame.h"
 #include "XDesktop.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char *Launcher = "/usr/libexec/at-spi-bus-launcher";
 
 // What the reader is told of one object.
 struct Told {
@@ -41,35 +37,14 @@ QStringList Strings(const QJsonValue &list) {
 class Reader : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!QFileInfo(Launcher).isExecutable())
-      GTEST_SKIP() << Launcher << " is missing: install at-spi2-core";
-    ASSERT_TRUE(Runtime.isValid());
-    Bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    if (!Bus.waitForStarted())
-      GTEST_SKIP() << "dbus-daemon does not start: install dbus";
-    ASSERT_TRUE(Eventually([this] { return Bus.canReadLine(); })) << "no session bus address";
-    Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(Bus.readLine().trimmed()));
-    Environment.insert("XDG_RUNTIME_DIR", Runtime.path());
-    Accessibility.setProcessEnvironment(Environment);
-    Accessibility.start(Launcher, {"--launch-immediately"});
-    if (!Accessibility.waitForStarted())
-      GTEST_SKIP() << "at-spi-bus-launcher does not start";
+    if (!Stack.Missing.isEmpty())
+      GTEST_SKIP() << Stack.Missing.toStdString();
     ASSERT_TRUE(Desktop.Ready()) << "Xvfb or openbox did not start";
+    Environment = Stack.Environment;
     Environment.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
   }
 
-  void TearDown() override {
-    Game.reset();
-    for (QProcess *p : {&Accessibility, &Bus}) {
-      if (p->state() == QProcess::NotRunning)
-        continue;
-      p->terminate();
-      if (!p->waitForFinished(3000))
-        p->kill();
-      p->waitForFinished();
-    }
-  }
+  void TearDown() override { Game.reset(); }
 
   // Starts the game for a screen reader and walks its windows.
   std::vector<Told> Walk() {
@@ -108,8 +83,7 @@ protected:
   char name[7] = "reader";
   char *argv[2] = {name, nullptr};
   QCoreApplication App{argc, argv};
-  QTemporaryDir Runtime;
-  QProcess Bus, Accessibility;
+  AccessibilityBus Stack;
   XDesktop Desktop{{1280, 1024}};
   QProcessEnvironment Environment;
   std::optional<RealGame> Game;
