@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -116,11 +118,20 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  LoadQtTranslations();
   // The forms were drawn with MS Sans Serif; Liberation Sans has the
   // closest metrics among free fonts.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
   setStyle("Fusion");
   setQuitOnLastWindowClosed(false);
+}
+
+// Qt's own windows and buttons, the colour picker and a message box's OK,
+// speak the desktop's language. The forms' texts are the game's own and
+// have no translation, so they stay as designed.
+void TApplication::LoadQtTranslations() {
+  if (QtTexts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&QtTexts);
 }
 
 void TApplication::Run() {

@@ -6,6 +6,7 @@
 #include "vcl/TForm.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -36,7 +37,7 @@ public:
   // application object exists. Processes started later inherit it.
   static void SendFramesThroughSocket();
 
-  // Prepares fonts and style; call before any form exists.
+  // Prepares fonts, style and Qt's own texts; call before any form exists.
   void Initialize();
 
   // Creates a hidden form from its form description. The first one created
@@ -71,8 +72,11 @@ private:
     std::unique_ptr<TForm> Form;
     std::function<void()> ForgetReference;
   };
+  void LoadQtTranslations();
+
   std::vector<OwnedForm> Forms;
   QString AppTitle;
+  QTranslator QtTexts;
 };
 
 extern TApplication *Application;

@@ -5,6 +5,30 @@
 
 #include <QApplication>
 
+namespace {
+
+// A colour as a screen reader says it: the name of a named one, and its
+// red, green and blue as #rrggbb.
+QString Described(TColor color) {
+  const QString code = ToQColor(color).name();
+  switch (color) {
+  case clBlack:
+    return "black, " + code;
+  case clWhite:
+    return "white, " + code;
+  case clRed:
+    return "red, " + code;
+  case clAqua:
+    return "aqua, " + code;
+  case clYellow:
+    return "yellow, " + code;
+  default:
+    return code;
+  }
+}
+
+} // namespace
+
 TEdit::TEdit(QWidget *parent) : TControlOf<QLineEdit>(parent) {
   BackgroundRole = QPalette::Base;
   Color = clWindow;
@@ -18,6 +42,12 @@ TEdit::TEdit(QWidget *parent) : TControlOf<QLineEdit>(parent) {
                       QPalette::Dark, QPalette::Shadow})
       p.setBrush(group, role, desktop.brush(group, role));
   setPalette(p);
+}
+
+void TEdit::setColor(TColor color) {
+  TControlOf<QLineEdit>::setColor(color);
+  const bool desktopsOwn = (color & 0x80000000) != 0;
+  setAccessibleDescription(desktopsOwn ? QString() : Described(color));
 }
 
 // A box lays out its text in a new font only once it is on screen: a hidden

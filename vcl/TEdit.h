@@ -13,6 +13,10 @@ class TEdit : public TControlOf<QLineEdit> {
 public:
   explicit TEdit(QWidget *parent = nullptr);
 
+  // A box given a colour of its own, a swatch say, also tells a screen
+  // reader which colour it is; one in the desktop's colour tells nothing.
+  void setColor(TColor color);
+
 protected:
   void changeEvent(QEvent *event) override;
   void showEvent(QShowEvent *event) override;

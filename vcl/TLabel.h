@@ -7,8 +7,9 @@
 
 #include <QLabel>
 
-// A line of text that sizes itself to the text. It leaves its background to
-// the parent, whose colour it then shows, so an empty label covers nothing.
+// A line of text that sizes itself to the text, but never beyond the box
+// its form description gave it. It leaves its background to the parent,
+// whose colour it then shows, so an empty label covers nothing.
 class TLabel : public TControlOf<QLabel> {
   Q_OBJECT
 public:
@@ -16,10 +17,18 @@ public:
 
   void setText(const QString &text);
 
+  // Whether a player can read the label: not when its text has the colour
+  // of what lies behind it.
+  bool Legible() const;
+
 protected:
   void changeEvent(QEvent *event) override;
   bool event(QEvent *event) override;
 
 private:
   void FitText();
+  void TellLegibility();
+
+  bool WasLegible = true;
+  QSize Designed; // the box it had before it first fitted its text: the form description's
 };

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 Zandoril developers
+// SPDX-License-Identifier: MIT
+
+// Every text of every window fits the box its form description gave it and
+// keeps clear of the other controls, at whatever scale the desktop asks for
+// (ctest runs this at QT_SCALE_FACTOR 1, 1.5 and 2), measured on the pixels
+// the text puts on the screen.
+#include "WindowsFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/QtPrinting.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Text {
+  const char *Form;
+  TForm *(*form)();
+  const char *Control;
+  QRect Designed;              // in the parent's client area
+  const char *Shown = nullptr; // for boxes: the widest the game writes into them
+};
+std::string Name(const Text &t) {
+  return std::string(t.Form) + "_" + t.Control;
+}
+void PrintTo(const Text &t, std::ostream *os) {
+  *os << t.Form << '.' << t.Control;
+}
+
+// clang-format off
+const Text Texts[] = {
+  {"ConfuseForm", The<ConfuseForm>, "Label3", {352, 12, 43, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "Label4", {288, 48, 103, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "Label5", {444, 48, 38, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "Label6", {288, 84, 103, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "Label7", {456, 84, 117, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "Label1", {20, 20, 77, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "Label2", {24, 20, 77, 16}},
+  {"ConfuseForm", The<ConfuseForm>, "FireButton", {20, 280, 75, 25}},
+  {"ConfuseForm", The<ConfuseForm>, "Fire2Button", {24, 280, 75, 25}},
+  {"ConfuseForm", The<ConfuseForm>, "HitBox", {36, 40, 37, 21}, "20"},
+  {"ConfuseForm", The<ConfuseForm>, "Hit2Box", {40, 40, 41, 21}, "20"},
+  {"ConfuseForm", The<ConfuseForm>, "LevelBox", {396, 0, 29, 32}, "3"},
+  {"ConfuseForm", The<ConfuseForm>, "TheEnd", {264, 256, 273, 65}},
+  {"ConfuseForm", The<ConfuseForm>, "MissedBox", {396, 40, 41, 28}, "888"},
+  {"ConfuseForm", The<ConfuseForm>, "TimeBox", {396, 80, 57, 28}, "8888"},
+  {"ColourForm", The<ColourForm>, "Label1", {48, 12, 37, 13}},
+  {"ColourForm", The<ColourForm>, "Label2", {128, 12, 60, 13}},
+  {"ColourForm", The<ColourForm>, "LSButton", {32, 36, 75, 25}},
+  {"ColourForm", The<ColourForm>, "RSButton", {32, 72, 75, 25}},
+  {"ColourForm", The<ColourForm>, "LBButton", {32, 108, 75, 25}},
+  {"ColourForm", The<ColourForm>, "RBButton", {32, 144, 75, 25}},
+  {"ColourForm", The<ColourForm>, "Button1", {60, 188, 75, 25}},
+  {"EndForm", The<EndForm>, "Button1", {20, 20, 75, 25}},
+  {"EndForm", The<EndForm>, "Button2", {104, 20, 75, 25}},
+  {"AboutForm", The<AboutForm>, "Label1", {24, 16, 208, 13}},
+  {"AboutForm", The<AboutForm>, "Label3", {104, 80, 53, 13}},
+  {"AboutForm", The<AboutForm>, "Label4", {92, 60, 73, 13}},
+  {"AboutForm", The<AboutForm>, "Label5", {52, 32, 151, 13}},
+  {"AboutForm", The<AboutForm>, "Button1", {92, 104, 75, 25}},
+  {"BestForm", The<BestForm>, "Label1", {132, 80, 208, 13}},
+  {"BestForm", The<BestForm>, "OKButton", {140, 176, 75, 25}},
+  {"BestForm", The<BestForm>, "ClearButton", {240, 176, 75, 25}},
+};
+// clang-format on
+
+// The widget as it paints itself, on nothing, at the screen's pixel ratio.
+QImage Painted(QWidget *w) {
+  const qreal ratio = w->devicePixelRatioF();
+  QImage image((QSizeF(w->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  w->render(&image, {}, {}, QWidget::DrawChildren);
+  return image;
+}
+
+// The pixels, in the widget's own coordinates, where the two pictures
+// differ; against an empty picture, where the first one has paint at all.
+QRect Differing(const QImage &a, const QImage &b, qreal ratio) {
+  int left = a.width(), top = a.height(), right = -1, bottom = -1;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (b.isNull() ? qAlpha(a.pixel(x, y)) != 0 : a.pixel(x, y) != b.pixel(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0)
+    return {};
+  return QRect(
+      QPoint(int(left / ratio), int(top / ratio)),
+      QPoint(int(std::ceil((right + 1) / ratio)) - 1, int(std::ceil((bottom + 1) / ratio)) - 1));
+}
+
+// Where the control's text puts paint: a label paints nothing else; a box or
+// a button is painted with the text and without it.
+QRect InkOf(QWidget *w, const char *shown) {
+  const qreal ratio = w->devicePixelRatioF();
+  if (qobject_cast<TLabel *>(w))
+    return Differing(Painted(w), {}, ratio);
+  if (auto *box = qobject_cast<TEdit *>(w)) {
+    box->setText(shown);
+    const QImage with = Painted(w);
+    box->setText("");
+    return Differing(with, Painted(w), ratio);
+  }
+  auto *button = qobject_cast<TButton *>(w);
+  const QString text = button->text();
+  const QImage with = Painted(w);
+  button->setText("");
+  const QImage without = Painted(w);
+  button->setText(text);
+  return Differing(with, without, ratio);
+}
+
+bool Within(const QWidget *w, const QWidget *ancestor) {
+  for (; w; w = w->parentWidget())
+    if (w == ancestor)
+      return true;
+  return false;
+}
+
+class Fit : public WindowsFixture, public ::testing::WithParamInterface<Text> {
+protected:
+  void Open(TForm *form) {
+    if (form == ConfuseForm) {
+      ASSERT_NO_FATAL_FAILURE(Start());
+    } else {
+      form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    // The scale asked for is the scale drawn at.
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+      ASSERT_EQ(form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+  }
+};
+
+TEST_P(Fit, TextStaysInItsDesignedBoxClearOfEveryOtherControl) {
+  const Text &t = GetParam();
+  TForm *form = t.form();
+  ASSERT_NO_FATAL_FAILURE(Open(form));
+  auto *w = form->findChild<QWidget *>(t.Control);
+  ASSERT_NE(w, nullptr);
+  QWidget *client = form->centralWidget();
+  const QRect designed = t.Designed.translated(w->parentWidget()->mapTo(client, QPoint()));
+  const QRect ink = InkOf(w, t.Shown).translated(w->mapTo(client, QPoint()));
+  ASSERT_FALSE(ink.isEmpty()) << "no text painted";
+
+  EXPECT_TRUE(designed.contains(ink))
+      << "ink " << testing::PrintToString(ink) << " outside " << testing::PrintToString(designed);
+  // A label's own box must not lie over another control either.
+  if (qobject_cast<TLabel *>(w)) {
+    EXPECT_TRUE(designed.contains(QRect(w->mapTo(client, QPoint()), w->size())))
+        << testing::PrintToString(w->geometry());
+  } else {
+    // Inside the frame of a box or the bevel of a button, not on it.
+    const QRect inner = QRect(w->mapTo(client, QPoint()), w->size()).adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(inner.contains(ink)) << "ink " << testing::PrintToString(ink) << " on the edge of "
+                                     << w->geometry().width() << "x" << w->geometry().height();
+  }
+
+  // The moving shapes pass under everything by design, and an empty label
+  // covers nothing.
+  for (QWidget *other : client->findChildren<QWidget *>()) {
+    auto *label = qobject_cast<TLabel *>(other);
+    if (other->objectName().isEmpty() || other->objectName().startsWith("qt_") ||
+        qobject_cast<TShape *>(other) || (label && label->text().isEmpty()) || Within(w, other) ||
+        Within(other, w))
+      continue;
+    const QRect box(other->mapTo(client, QPoint()), other->size());
+    EXPECT_FALSE(box.intersects(ink.adjusted(-1, -1, 1, 1)))
+        << "touches " << other->objectName().toStdString() << ": ink "
+        << testing::PrintToString(ink) << ", " << testing::PrintToString(box);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Fit, ::testing::ValuesIn(Texts), CaseName<Text>);
+
+class MemoFit : public WindowsFixture {};
+
+// How to play shows its ten lines as ten rows, the last one inside the
+// memo: nothing wraps and nothing needs scrolling.
+TEST_F(MemoFit, HowToPlayShowsAllTenLinesWithoutScrolling) {
+  WhatForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WhatForm));
+  TMemo *memo = WhatForm->Memo1;
+  QTextDocument *doc = memo->document();
+  ASSERT_EQ(doc->blockCount(), 10);
+  int rows = 0;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
+    rows += block.layout()->lineCount();
+  }
+  EXPECT_EQ(rows, 10);
+  EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+  const QTextBlock last = doc->lastBlock();
+  EXPECT_EQ(last.text().trimmed(), "Veel plezier!!");
+  QTextCursor end(doc);
+  end.movePosition(QTextCursor::End);
+  const QRect shown = memo->cursorRect(end);
+  EXPECT_LE(shown.bottom(), memo->viewport()->height()) << testing::PrintToString(shown);
+
+  // And on the screen: the last row's letters are there, inside the memo.
+  const QImage look = memo->viewport()->grab().toImage();
+  const qreal ratio = look.devicePixelRatio();
+  int dark = 0;
+  for (int y = int(shown.top() * ratio); y <= int(shown.bottom() * ratio) && y < look.height(); ++y)
+    for (int x = 0; x < look.width(); ++x)
+      dark += qGray(look.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 20);
+}
+
+} // namespace
