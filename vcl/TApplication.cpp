@@ -144,10 +144,10 @@ void TApplication::OwnModal(QWidget *window) {
 // window it owns, even a hidden one, and would then refuse to activate it.
 bool TApplication::eventFilter(QObject *watched, QEvent *event) {
   auto *window = static_cast<QWidget *>(watched);
-  TForm *main = MainForm();
-  if (!event->spontaneous() && window->windowHandle() && main && main->windowHandle()) {
+  QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : MainForm();
+  if (!event->spontaneous() && window->windowHandle() && owner && owner->windowHandle()) {
     if (event->type() == QEvent::Show)
-      window->windowHandle()->setTransientParent(main->windowHandle());
+      window->windowHandle()->setTransientParent(owner->windowHandle());
     else if (event->type() == QEvent::Hide)
       window->windowHandle()->setTransientParent(nullptr);
   }

@@ -54,8 +54,10 @@ public:
 
   TForm *MainForm() const { return Forms.empty() ? nullptr : Forms.front().Form.get(); }
 
-  // Makes a window about to be shown modally belong to the main form for the
-  // window system, which then minimises, moves and stacks the two together.
+  // Makes a window about to be shown modally belong, for the window system,
+  // to the window of its parent widget or, without one, to the main form.
+  // The window system then minimises, moves and stacks the two together and
+  // gives the focus back to the owner when the window closes.
   void OwnModal(QWidget *window);
   QString Title() const { return AppTitle; }
   void setTitle(const QString &title) { AppTitle = title; }

@@ -8,6 +8,8 @@
 #include <QColorDialog>
 
 bool TColorDialog::Execute() {
+  // The picker belongs to the window it was opened from, which takes the
+  // focus back when it closes.
   auto *owner = qobject_cast<QWidget *>(parent());
   QColorDialog dialog(ToQColor(Color), owner ? owner->window() : nullptr);
   dialog.setOption(QColorDialog::DontUseNativeDialog);

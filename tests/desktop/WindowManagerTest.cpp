@@ -270,23 +270,27 @@ void PrintTo(const Dialog &d, std::ostream *os) {
 
 class OpenboxDialog : public Openbox, public testing::WithParamInterface<Dialog> {};
 
-// The window manager keeps a dialog with its owner, so minimising, moving
-// or stacking the main window takes the dialog along.
-TEST_P(OpenboxDialog, BelongsToTheMainWindowAndIsPlacedByItsFrame) {
+// The window manager keeps a dialog with its owner, the window it was opened
+// from, so minimising, moving or stacking the main window takes the dialog
+// along, and closing it gives the owner the focus back.
+TEST_P(OpenboxDialog, BelongsToTheWindowItWasOpenedFromAndIsPlacedByItsFrame) {
   const Dialog &d = GetParam();
   Start();
   WId window = Main;
+  // The window the last step opened the dialog from, which owns it.
+  WId from = Main;
   for (const Step &step : d.Way) {
+    from = step.Into == QString(MainTitle) ? Main : window;
     if (step.Win)
       ASSERT_TRUE(Win()) << "the game did not end";
     else
-      Type(step.Into == QString(MainTitle) ? Main : window, step.Keys);
+      Type(from, step.Keys);
     const auto opened = FindWindow(step.Opens);
     ASSERT_TRUE(opened) << step.Opens << " did not open";
     window = *opened;
   }
 
-  EXPECT_EQ(Desktop.TransientFor(window), Main);
+  EXPECT_EQ(Desktop.TransientFor(window), from);
   EXPECT_EQ(Desktop.WindowTypes(window).value(0), "_NET_WM_WINDOW_TYPE_DIALOG");
   if (d.Placed == Placement::Centred)
     ExpectPlaced(window);

@@ -69,15 +69,19 @@ protected:
 class Ownership : public DesktopTest, public ::testing::WithParamInterface<Modal> {};
 
 // The window system keeps an owned window with its owner: minimised,
-// moved to another workspace or raised together, never left behind.
-TEST_P(Ownership, ModalWindowBelongsToTheMainWindowAsADialog) {
+// moved to another workspace or raised together, never left behind, and
+// gives the owner the focus back when it closes. The picker's owner is
+// Change colours, which opened it and which the player goes on with.
+TEST_P(Ownership, ModalWindowBelongsToTheWindowItWasOpenedFromAsADialog) {
   ASSERT_NO_FATAL_FAILURE(Start());
   bool seen = false;
   Open(GetParam(), [&](QWidget *modal) {
     seen = true;
-    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr, GetParam().from == From::ColorButton);
+    const bool picker = GetParam().from == From::ColorButton;
+    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr, picker);
     QWindow *window = modal->windowHandle();
-    EXPECT_EQ(window->transientParent(), ConfuseForm->windowHandle());
+    EXPECT_EQ(window->transientParent(),
+              (picker ? static_cast<QWidget *>(ColourForm) : ConfuseForm)->windowHandle());
     EXPECT_EQ(window->type(), Qt::Dialog);
     EXPECT_EQ(window->modality(), Qt::ApplicationModal);
     modal->close();
