@@ -7,11 +7,13 @@
 #include "vcl/TControl.h"
 #include "vcl/TMainMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -178,6 +180,18 @@ bool TForm::event(QEvent *event) {
     break;
   default:
     break;
+  }
+  // A form a modal window blocks hands its activation on to that window: a
+  // compositor may minimise the modal window alone (KWin on Wayland does),
+  // and the player who brings the blocked form back must find it there. The
+  // request goes after Qt's own for the blocked form, or that one would win.
+  if (event->type() == QEvent::WindowActivate) {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this && modal->isVisible())
+      QTimer::singleShot(0, modal, [modal] {
+        modal->raise();
+        modal->activateWindow();
+      });
   }
   return done;
 }

@@ -92,6 +92,31 @@ TEST_P(Ownership, ModalWindowBelongsToTheWindowItWasOpenedFromAsADialog) {
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Ownership, ::testing::ValuesIn(Modals), CaseName<Modal>);
 
+// A compositor may minimise a modal window alone and leave its blocked owner
+// on the screen. When the player activates the owner, the modal window comes
+// back active, or the game would sit there dead.
+class Reactivation : public DesktopTest, public ::testing::WithParamInterface<Modal> {};
+
+TEST_P(Reactivation, ActivatingTheBlockedOwnerBringsTheModalWindowBack) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  bool seen = false;
+  Open(GetParam(), [&](QWidget *modal) {
+    seen = true;
+    QWidget *owner = modal->parentWidget() ? modal->parentWidget()->window() : ConfuseForm;
+    modal->showMinimized();
+    owner->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == owner; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == modal; }))
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : "none")
+               .toStdString();
+    modal->close();
+  });
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Reactivation, ::testing::ValuesIn(Modals), CaseName<Modal>);
+
 // ---------------------------------------------------------------------------
 // Placement
 
