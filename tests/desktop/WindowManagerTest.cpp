@@ -439,7 +439,8 @@ TEST_P(EachManager, ActivatingTheMainWindowBringsAMinimisedDialogBack) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, EachManager, testing::ValuesIn(Managers), CaseName<Manager>);
 
-using EachManagerDialog = OnEachManager<std::tuple<Manager, Dialog>>;
+using ManagerDialog = std::tuple<Manager, Dialog>;
+using EachManagerDialog = OnEachManager<ManagerDialog>;
 
 // The manager keeps each dialog with the window it was opened from, and
 // keeps the window it blocks from taking input.
@@ -456,9 +457,6 @@ TEST_P(EachManagerDialog, BelongsToTheWindowItWasOpenedFromAndIsModal) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, EachManagerDialog,
                          testing::Combine(testing::ValuesIn(Managers), testing::ValuesIn(Dialogs)),
-                         [](const testing::TestParamInfo<std::tuple<Manager, Dialog>> &info) {
-                           return std::string(std::get<0>(info.param).Name) + "_" +
-                                  std::get<1>(info.param).Name;
-                         });
+                         CaseName<ManagerDialog>);
 
 } // namespace
