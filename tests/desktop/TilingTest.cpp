@@ -98,7 +98,9 @@ protected:
     ASSERT_TRUE(Runtime.isValid() && Session.Ready());
     QFile config(Runtime.filePath("config"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Text));
-    config.write("xwayland disable\n" + Rules.join('\n').toUtf8() + "\n");
+    // A screen as large as the other desktops have; headless, sway makes 1280 x 720.
+    config.write("xwayland disable\noutput HEADLESS-1 resolution 1280x1024\n" +
+                 Rules.join('\n').toUtf8() + "\n");
     config.close();
     QStringList command{"sway", "-c", config.fileName()};
     if (geteuid() == 0) {
