@@ -15,9 +15,8 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -220,18 +219,17 @@ public:
                                   ClientEnvironment());
     if (!failed.isEmpty())
       return failed;
-    Bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
-        ClientEnvironment().value("DBUS_SESSION_BUS_ADDRESS"), "mutter"));
-    QDBusInterface desktop("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
-                           "org.gnome.Mutter.RemoteDesktop", *Bus);
-    QDBusReply<QDBusObjectPath> session;
-    Eventually([&] { return (session = desktop.call("CreateSession")).isValid(); });
-    if (!session.isValid())
-      return "no remote desktop session: " + session.error().message();
-    Input =
-        std::make_unique<QDBusInterface>("org.gnome.Mutter.RemoteDesktop", session.value().path(),
-                                         "org.gnome.Mutter.RemoteDesktop.Session", *Bus);
-    const QDBusMessage started = Input->call("Start");
+    QDBusMessage session;
+    Eventually([&] {
+      session = Bus.call(QDBusMessage::createMethodCall(
+          "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+          "org.gnome.Mutter.RemoteDesktop", "CreateSession"));
+      return session.type() == QDBusMessage::ReplyMessage;
+    });
+    if (session.type() != QDBusMessage::ReplyMessage || session.arguments().isEmpty())
+      return "no remote desktop session: " + session.errorMessage();
+    Path = session.arguments().front().value<QDBusObjectPath>().path();
+    const QDBusMessage started = Call("Start", {});
     return started.type() == QDBusMessage::ErrorMessage ? started.errorMessage() : QString();
   }
 
@@ -239,24 +237,28 @@ public:
     for (const QString &chord : chords) {
       const QList<quint32> codes = Codes(chord);
       for (quint32 code : codes)
-        if (Input->call("NotifyKeyboardKeycode", code, true).type() == QDBusMessage::ErrorMessage)
+        if (Call("NotifyKeyboardKeycode", {code, true}).type() == QDBusMessage::ErrorMessage)
           return false;
       for (auto code = codes.rbegin(); code != codes.rend(); ++code)
-        Input->call("NotifyKeyboardKeycode", *code, false);
+        Call("NotifyKeyboardKeycode", {*code, false});
       QTest::qWait(50);
     }
     return true;
   }
 
-  ~Mutter() override {
-    Input.reset();
-    if (Bus)
-      QDBusConnection::disconnectFromBus(Bus->name());
-  }
+  ~Mutter() override { QDBusConnection::disconnectFromBus(Bus.name()); }
 
 private:
-  std::unique_ptr<QDBusConnection> Bus;
-  std::unique_ptr<QDBusInterface> Input;
+  QDBusMessage Call(const QString &method, const QVariantList &arguments) {
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        "org.gnome.Mutter.RemoteDesktop", Path, "org.gnome.Mutter.RemoteDesktop.Session", method);
+    message.setArguments(arguments);
+    return Bus.call(message);
+  }
+
+  QDBusConnection Bus = QDBusConnection::connectToBus(
+      ClientEnvironment().value("DBUS_SESSION_BUS_ADDRESS"), "mutter");
+  QString Path;
 };
 
 // KWin as Plasma runs it, on a virtual output. The installed binary carries
@@ -308,9 +310,14 @@ public:
     file.close();
     QDBusConnection bus = QDBusConnection::connectToBus(
         ClientEnvironment().value("DBUS_SESSION_BUS_ADDRESS"), "kwin" + name);
-    QDBusInterface scripting("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", bus);
-    scripting.call("loadScript", file.fileName(), name);
-    scripting.call("start");
+    auto scripting = [&](const QString &method, const QVariantList &arguments) {
+      QDBusMessage message = QDBusMessage::createMethodCall("org.kde.KWin", "/Scripting",
+                                                            "org.kde.kwin.Scripting", method);
+      message.setArguments(arguments);
+      bus.call(message);
+    };
+    scripting("loadScript", {file.fileName(), name});
+    scripting("start", {});
     QStringList said;
     Eventually([&] {
       Output += QString::fromLocal8Bit(Process.readAll());
@@ -320,7 +327,7 @@ public:
           said << line.mid(line.indexOf(mark) + mark.size());
       return !said.isEmpty();
     });
-    scripting.call("unloadScript", name);
+    scripting("unloadScript", {name});
     QDBusConnection::disconnectFromBus(bus.name());
     return said;
   }
