@@ -397,7 +397,10 @@ protected:
         << "the main window never appeared";
     // mutter gives the keyboard to a new window only at the first key.
     ASSERT_TRUE(Eventually([this] {
-      return Read().Focused() == MainTitle || (Server->Type({"shift"}) && false);
+      if (Read().Focused() == MainTitle)
+        return true;
+      Server->Type({"shift"});
+      return false;
     })) << "the main window never had the keyboard";
   }
 
