@@ -17,8 +17,11 @@
 void StartUp() {
   Application->Initialize();
   Application->setTitle("Zandoril");
-  // Ties the windows to the desktop entry, on Wayland above all.
+  // Ties the windows to the desktop entry, on Wayland above all: Qt gives it
+  // as the app id. The X11 class is the application's name, the same
+  // whatever the command is called, for the rules window managers match.
   QGuiApplication::setDesktopFileName("org.zandoril.Zandoril");
+  QCoreApplication::setApplicationName("zandoril");
   Application->setWindowIcon(QIcon(":/zandoril.png"));
   // The first window created is the main window, and every window must
   // exist before the first show event of the main window reaches them.

@@ -8,11 +8,16 @@
 #include <QColorDialog>
 
 bool TColorDialog::Execute() {
+  // The picker belongs to the window it was opened from, which takes the
+  // focus back when it closes.
   auto *owner = qobject_cast<QWidget *>(parent());
   QColorDialog dialog(ToQColor(Color), owner ? owner->window() : nullptr);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  if (TForm *main = TForm::MainForm())
-    main->OwnModal(&dialog);
+  auto *form = qobject_cast<TForm *>(owner ? owner->window() : nullptr);
+  if (!form)
+    form = TForm::MainForm();
+  if (form)
+    form->OwnModal(&dialog);
   if (dialog.exec() != QDialog::Accepted)
     return false;
   Color = FromQColor(dialog.selectedColor());

@@ -7,11 +7,13 @@
 #include "vcl/TControl.h"
 #include "vcl/TMainMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <optional>
@@ -185,6 +187,8 @@ bool TForm::event(QEvent *event) {
   case QEvent::WindowActivate:
     if (AwaitingFrame && Frame() != PlacedFrame)
       Place();
+    if (event->type() == QEvent::WindowActivate)
+      HandOnActivation();
     break;
   case QEvent::Hide:
     AwaitingFrame = false;
@@ -193,6 +197,19 @@ bool TForm::event(QEvent *event) {
     break;
   }
   return done;
+}
+
+// A form a modal window blocks hands its activation on to that window: a
+// compositor may minimise the modal window alone (KWin on Wayland does), and
+// the player who brings the blocked form back must find it there. The request
+// goes after Qt's own for the blocked form, or that one would win.
+void TForm::HandOnActivation() {
+  QWidget *modal = QApplication::activeModalWidget();
+  if (modal && modal != this && modal->isVisible())
+    QTimer::singleShot(0, modal, [modal] {
+      modal->raise();
+      modal->activateWindow();
+    });
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {

@@ -82,6 +82,7 @@ private:
   // as the window system has told the frame's size.
   void Place();
   void FollowMainForm();
+  void HandOnActivation();
   QMargins Frame() const;
 
   static inline TForm *Main = nullptr;

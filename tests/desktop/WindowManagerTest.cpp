@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zandoril developers
 // SPDX-License-Identifier: MIT
 
-// The real game under a window manager: openbox on a virtual X screen, as on
-// a desktop. Its dialogs belong to the main window, and its windows are
-// placed by their whole frames, on the screen and within reach.
+// The real game under a window manager on a virtual X screen, as on a
+// desktop: openbox, and the ones of KDE Plasma and Xfce. Its dialogs belong
+// to the window they were opened from, and its windows are placed by their
+// whole frames, on the screen and within reach.
 #include "RealGame.h"
 #include "RealWindow.h"
 #include "XDesktop.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -78,14 +81,55 @@ std::optional<int> SquareTop(const QImage &image, int menu, const int (&columns)
   return std::nullopt;
 }
 
+// One step on the way to a window: keys typed into the window of the first
+// title, after which the window of the second is open. Winning the game and
+// clicking THE END opens the end-of-game window.
+struct Step {
+  const char *Into;
+  QStringList Keys;
+  const char *Opens;
+  bool Win = false;
+};
+
+enum class Placement { Centred, Designed, Qt };
+
+struct Dialog {
+  const char *Name;
+  std::vector<Step> Way;
+  Placement Placed;
+  // Where the frame's top-left goes in the work area, when designed.
+  QPoint At = {};
+};
+
+const Dialog Dialogs[] = {
+    {"About", {{MainTitle, {"alt+h", "a"}, "About Zadnoril..."}}, Placement::Centred},
+    {"HowToPlay", {{MainTitle, {"F1"}, "How to play Zandoril"}}, Placement::Centred},
+    {"BestScores", {{MainTitle, {"alt+f", "s"}, "Best Scores"}}, Placement::Designed, {324, 199}},
+    {"ChangeColours",
+     {{MainTitle, {"alt+o", "Down", "Return"}, "Change colours"}},
+     Placement::Designed,
+     {413, 225}},
+    // Qt places its picker over the window that opened it.
+    {"ColourPicker",
+     {{MainTitle, {"alt+o", "Down", "Return"}, "Change colours"},
+      {"Change colours", {"space"}, "Select Color"}},
+     Placement::Qt},
+    {"YouveWon", {{MainTitle, {}, "You've won!", true}}, Placement::Designed, {411, 252}},
+};
+
+void PrintTo(const Dialog &d, std::ostream *os) {
+  *os << d.Name;
+}
+
 class Openbox : public ::testing::Test {
 protected:
-  explicit Openbox(QSize screen = {1280, 1024}) : Desktop(screen) {}
+  explicit Openbox(QSize screen = {1280, 1024}, const WindowManager &manager = OpenboxManager)
+      : Desktop(screen, manager) {}
 
   // Starts the game with these environment settings and waits for its main
   // window.
   void Start(const QStringList &settings = {}) {
-    ASSERT_TRUE(Desktop.Ready()) << "Xvfb or openbox did not start";
+    ASSERT_TRUE(Desktop.Ready()) << "Xvfb or the window manager did not start";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     for (const QString &setting : settings)
@@ -95,6 +139,30 @@ protected:
     const auto found = FindWindow(MainTitle);
     ASSERT_TRUE(found) << "the main window never appeared";
     Main = *found;
+  }
+
+  // Opens the dialog as a player does, from the main window already started:
+  // the dialog, and the window the last step opened it from, which owns it.
+  struct Opened {
+    WId Window = 0;
+    WId From = 0;
+  };
+  std::optional<Opened> Open(const Dialog &d) {
+    Opened opened{Main, Main};
+    for (const Step &step : d.Way) {
+      opened.From = step.Into == QString(MainTitle) ? Main : opened.Window;
+      if (step.Win) {
+        if (!Win())
+          return std::nullopt;
+      } else {
+        Type(opened.From, step.Keys);
+      }
+      const auto window = FindWindow(step.Opens);
+      if (!window)
+        return std::nullopt;
+      opened.Window = *window;
+    }
+    return opened;
   }
 
   // Types keys into a window as a player does: it must have the focus first.
@@ -228,65 +296,19 @@ TEST_F(Openbox, MinimisingTheMainWindowTakesTheOpenDialogAlong) {
       << ", dialog on the screen: " << Desktop.Viewable(*dialog);
 }
 
-// One step on the way to a window: keys typed into the window of the first
-// title, after which the window of the second is open. Winning the game and
-// clicking THE END opens the end-of-game window.
-struct Step {
-  const char *Into;
-  QStringList Keys;
-  const char *Opens;
-  bool Win = false;
-};
-
-enum class Placement { Centred, Designed, Qt };
-
-struct Dialog {
-  const char *Name;
-  std::vector<Step> Way;
-  Placement Placed;
-  // Where the frame's top-left goes in the work area, when designed.
-  QPoint At = {};
-};
-
-const Dialog Dialogs[] = {
-    {"About", {{MainTitle, {"alt+h", "a"}, "About Zadnoril..."}}, Placement::Centred},
-    {"HowToPlay", {{MainTitle, {"F1"}, "How to play Zandoril"}}, Placement::Centred},
-    {"BestScores", {{MainTitle, {"alt+f", "s"}, "Best Scores"}}, Placement::Designed, {324, 199}},
-    {"ChangeColours",
-     {{MainTitle, {"alt+o", "Down", "Return"}, "Change colours"}},
-     Placement::Designed,
-     {413, 225}},
-    // Qt places its picker over the window that opened it.
-    {"ColourPicker",
-     {{MainTitle, {"alt+o", "Down", "Return"}, "Change colours"},
-      {"Change colours", {"space"}, "Select Color"}},
-     Placement::Qt},
-    {"YouveWon", {{MainTitle, {}, "You've won!", true}}, Placement::Designed, {411, 252}},
-};
-
-void PrintTo(const Dialog &d, std::ostream *os) {
-  *os << d.Name;
-}
-
 class OpenboxDialog : public Openbox, public testing::WithParamInterface<Dialog> {};
 
-// The window manager keeps a dialog with its owner, so minimising, moving
-// or stacking the main window takes the dialog along.
-TEST_P(OpenboxDialog, BelongsToTheMainWindowAndIsPlacedByItsFrame) {
+// The window manager keeps a dialog with its owner, the window it was opened
+// from, so minimising, moving or stacking the main window takes the dialog
+// along, and closing it gives the owner the focus back.
+TEST_P(OpenboxDialog, BelongsToTheWindowItWasOpenedFromAndIsPlacedByItsFrame) {
   const Dialog &d = GetParam();
   Start();
-  WId window = Main;
-  for (const Step &step : d.Way) {
-    if (step.Win)
-      ASSERT_TRUE(Win()) << "the game did not end";
-    else
-      Type(step.Into == QString(MainTitle) ? Main : window, step.Keys);
-    const auto opened = FindWindow(step.Opens);
-    ASSERT_TRUE(opened) << step.Opens << " did not open";
-    window = *opened;
-  }
+  const auto opened = Open(d);
+  ASSERT_TRUE(opened) << d.Name << " did not open";
+  const WId window = opened->Window;
 
-  EXPECT_EQ(Desktop.TransientFor(window), Main);
+  EXPECT_EQ(Desktop.TransientFor(window), opened->From);
   EXPECT_EQ(Desktop.WindowTypes(window).value(0), "_NET_WM_WINDOW_TYPE_DIALOG");
   if (d.Placed == Placement::Centred)
     ExpectPlaced(window);
@@ -331,5 +353,110 @@ TEST_P(OpenboxSmallScreen, MainWindowStartsInsideTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Each, OpenboxSmallScreen, testing::ValuesIn(SmallScreens),
                          CaseName<Screen>);
+
+// The window managers of the desktops people run on X11, each as a session
+// starts it.
+struct Manager {
+  const char *Name;
+  WindowManager Started;
+};
+
+const Manager Managers[] = {
+    {"Openbox", OpenboxManager},
+    // Without kwin-style-breeze it draws no title bar.
+    {"KWin", {"kwin_x11", {"--replace"}}},
+    {"Xfwm4", {"xfwm4", {"--replace"}}},
+};
+
+void PrintTo(const Manager &m, std::ostream *os) {
+  *os << m.Name;
+}
+
+// The client area as designed, below a menu bar of one line.
+constexpr QSize Designed(825, ClientHeight + 18);
+
+template <class Parameter>
+class OnEachManager : public Openbox, public testing::WithParamInterface<Parameter> {
+protected:
+  OnEachManager() : Openbox({1280, 1024}, Of(this->GetParam()).Started) {}
+
+  void SetUp() override {
+    if (!Desktop.Ready())
+      GTEST_SKIP() << Of(this->GetParam()).Name
+                   << " did not start: " << Desktop.ManagerOutput().toStdString();
+  }
+
+  // What the game wrote on standard error so far.
+  std::string Complaints() { return (*Game)->readAllStandardError().toStdString(); }
+
+private:
+  static const Manager &Of(const Manager &m) { return m; }
+  static const Manager &Of(const std::tuple<Manager, Dialog> &p) { return std::get<0>(p); }
+};
+
+using EachManager = OnEachManager<Manager>;
+
+// Whether the main window shows the same picture for a second.
+bool StandsStill(const XDesktop &desktop, WId window) {
+  const QImage before = desktop.Picture(window);
+  QTest::qWait(1000);
+  return !before.isNull() && desktop.Picture(window) == before;
+}
+
+TEST_P(EachManager, MainWindowMapsAtItsDesignedSizeAndPauseStopsTheMotion) {
+  Start();
+  QSize size;
+  EXPECT_TRUE(Eventually([&] {
+    size = Desktop.Client(Main).size();
+    return size == Designed;
+  })) << "the main window is "
+      << testing::PrintToString(size);
+  EXPECT_FALSE(StandsStill(Desktop, Main)) << "nothing moves before the pause";
+
+  Type(Main, {"F3"});
+  EXPECT_TRUE(Eventually([&] { return StandsStill(Desktop, Main); }))
+      << "the squares go on moving after Pause";
+  EXPECT_EQ(Complaints(), "");
+}
+
+// However the window manager minimises a dialog, alone or with its owner,
+// the player who activates the main window finds the dialog there again.
+TEST_P(EachManager, ActivatingTheMainWindowBringsAMinimisedDialogBack) {
+  Start();
+  Type(Main, {"alt+h", "a"});
+  const auto dialog = FindWindow("About Zadnoril...");
+  ASSERT_TRUE(dialog);
+
+  Xdotool({"windowminimize", QString::number(*dialog)});
+  // Some managers refuse to minimise a modal dialog; either way is fine.
+  Eventually([&] { return !Desktop.Viewable(*dialog); }, 2000);
+  Xdotool({"windowactivate", QString::number(Main)});
+  EXPECT_TRUE(Eventually([&] { return Desktop.Viewable(Main) && Desktop.Viewable(*dialog); }))
+      << "main window on the screen: " << Desktop.Viewable(Main)
+      << ", dialog on the screen: " << Desktop.Viewable(*dialog);
+  EXPECT_EQ(Complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, EachManager, testing::ValuesIn(Managers), CaseName<Manager>);
+
+using ManagerDialog = std::tuple<Manager, Dialog>;
+using EachManagerDialog = OnEachManager<ManagerDialog>;
+
+// The manager keeps each dialog with the window it was opened from, and
+// keeps the window it blocks from taking input.
+TEST_P(EachManagerDialog, BelongsToTheWindowItWasOpenedFromAndIsModal) {
+  Start();
+  const auto opened = Open(std::get<1>(GetParam()));
+  ASSERT_TRUE(opened) << std::get<1>(GetParam()).Name << " did not open";
+  EXPECT_EQ(Desktop.TransientFor(opened->Window), opened->From);
+  EXPECT_EQ(Desktop.WindowTypes(opened->Window).value(0), "_NET_WM_WINDOW_TYPE_DIALOG");
+  EXPECT_TRUE(Desktop.States(opened->Window).contains("_NET_WM_STATE_MODAL"))
+      << Desktop.States(opened->Window).join(' ').toStdString();
+  EXPECT_EQ(Complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, EachManagerDialog,
+                         testing::Combine(testing::ValuesIn(Managers), testing::ValuesIn(Dialogs)),
+                         CaseName<ManagerDialog>);
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #pragma once
 
-// A virtual X screen of a chosen size with openbox managing its windows,
-// started for one test and ended with it, and what the window manager and
-// the game's windows say about themselves there.
+// A virtual X screen of a chosen size with a window manager, openbox unless
+// told otherwise, on a session of its own, started for one test and ended
+// with it, and what the window manager and the game's windows say about
+// themselves there.
 
 #include "Eventually.h"
+#include "PrivateSession.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -27,11 +29,22 @@
 #include <memory>
 #include <vector>
 
+// A window manager as it is started: the program and its arguments.
+struct WindowManager {
+  QString Program;
+  QStringList Arguments;
+};
+
+const WindowManager OpenboxManager{"openbox", {"--sm-disable"}};
+
 class XDesktop {
 public:
-  // Starts Xvfb and openbox and points DISPLAY of this process, and so of
-  // every program it starts, at the new screen.
-  explicit XDesktop(QSize screen) {
+  // Starts Xvfb and the window manager and points DISPLAY and the session of
+  // this process, and so of every program it starts, at the new screen.
+  explicit XDesktop(QSize screen, const WindowManager &manager = OpenboxManager) {
+    if (!Session.Ready())
+      return;
+    Session.Enter();
     // Xvfb picks a free display itself and writes its number to the fd given.
     Server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                           QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
@@ -43,15 +56,16 @@ public:
     if (xcb_connection_has_error(Connection))
       return;
     Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
-    WindowManager.start("openbox", {"--sm-disable"});
-    WindowManager.waitForStarted();
+    Manager.setProcessChannelMode(QProcess::MergedChannels);
+    Manager.start(manager.Program, manager.Arguments);
+    Manager.waitForStarted();
     Managed = Eventually([this] { return !Cardinals(Root, "_NET_SUPPORTING_WM_CHECK").empty(); });
   }
 
   ~XDesktop() {
     if (Connection)
       xcb_disconnect(Connection);
-    for (QProcess *p : {&WindowManager, &Server}) {
+    for (QProcess *p : {&Manager, &Server}) {
       p->terminate();
       if (!p->waitForFinished(3000))
         p->kill();
@@ -62,8 +76,13 @@ public:
   XDesktop(const XDesktop &) = delete;
   XDesktop &operator=(const XDesktop &) = delete;
 
-  // The screen is up and openbox manages it.
+  // The screen is up and the window manager manages it.
   bool Ready() const { return Managed; }
+
+  // What the window manager said, for a test that finds it did not start.
+  QString ManagerOutput() { return QString::fromLocal8Bit(Manager.readAll()); }
+
+  const PrivateSession &Own() const { return Session; }
 
   // The part of the screen that windows are given, as openbox reports it.
   QRect WorkArea() const {
@@ -78,10 +97,26 @@ public:
     return owner.empty() ? 0 : owner.front();
   }
 
-  QStringList WindowTypes(WId window) const {
-    QStringList names;
-    for (uint32_t type : Values(window, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM))
-      names << AtomName(type);
+  QStringList WindowTypes(WId window) const { return AtomNames(window, "_NET_WM_WINDOW_TYPE"); }
+
+  // The window's state as the window manager keeps it: modal, focused, ...
+  QStringList States(WId window) const { return AtomNames(window, "_NET_WM_STATE"); }
+
+  // WM_CLASS: the instance name, then the class.
+  QStringList Class(WId window) const {
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(Connection,
+                               xcb_get_property(Connection, 0, xcb_window_t(window),
+                                                XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
+                               nullptr),
+        free);
+    if (!reply || reply->format != 8)
+      return {};
+    const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                           xcb_get_property_value_length(reply.get()));
+    QStringList names = QString::fromLatin1(value).split(QChar(0));
+    if (!names.isEmpty() && names.back().isEmpty())
+      names.removeLast();
     return names;
   }
 
@@ -159,6 +194,13 @@ private:
                  : QString();
   }
 
+  QStringList AtomNames(WId window, const char *property) const {
+    QStringList names;
+    for (uint32_t atom : Values(window, Atom(property), XCB_ATOM_ATOM))
+      names << AtomName(atom);
+    return names;
+  }
+
   std::vector<uint32_t> Cardinals(WId window, const char *property) const {
     return Values(window, Atom(property), XCB_GET_PROPERTY_TYPE_ANY);
   }
@@ -176,8 +218,9 @@ private:
     return {begin, begin + xcb_get_property_value_length(reply.get()) / 4};
   }
 
+  PrivateSession Session;
   QProcess Server;
-  QProcess WindowManager;
+  QProcess Manager;
   xcb_connection_t *Connection = nullptr;
   xcb_window_t Root = 0;
   bool Managed = false;

@@ -69,15 +69,19 @@ protected:
 class Ownership : public DesktopTest, public ::testing::WithParamInterface<Modal> {};
 
 // The window system keeps an owned window with its owner: minimised,
-// moved to another workspace or raised together, never left behind.
-TEST_P(Ownership, ModalWindowBelongsToTheMainWindowAsADialog) {
+// moved to another workspace or raised together, never left behind, and
+// gives the owner the focus back when it closes. The picker's owner is
+// Change colours, which opened it and which the player goes on with.
+TEST_P(Ownership, ModalWindowBelongsToTheWindowItWasOpenedFromAsADialog) {
   ASSERT_NO_FATAL_FAILURE(Start());
   bool seen = false;
   Open(GetParam(), [&](QWidget *modal) {
     seen = true;
-    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr, GetParam().from == From::ColorButton);
+    const bool picker = GetParam().from == From::ColorButton;
+    EXPECT_EQ(qobject_cast<QColorDialog *>(modal) != nullptr, picker);
     QWindow *window = modal->windowHandle();
-    EXPECT_EQ(window->transientParent(), ConfuseForm->windowHandle());
+    EXPECT_EQ(window->transientParent(),
+              (picker ? static_cast<QWidget *>(ColourForm) : ConfuseForm)->windowHandle());
     EXPECT_EQ(window->type(), Qt::Dialog);
     EXPECT_EQ(window->modality(), Qt::ApplicationModal);
     modal->close();
@@ -87,6 +91,31 @@ TEST_P(Ownership, ModalWindowBelongsToTheMainWindowAsADialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Ownership, ::testing::ValuesIn(Modals), CaseName<Modal>);
+
+// A compositor may minimise a modal window alone and leave its blocked owner
+// on the screen. When the player activates the owner, the modal window comes
+// back active, or the game would sit there dead.
+class Reactivation : public DesktopTest, public ::testing::WithParamInterface<Modal> {};
+
+TEST_P(Reactivation, ActivatingTheBlockedOwnerBringsTheModalWindowBack) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  bool seen = false;
+  Open(GetParam(), [&](QWidget *modal) {
+    seen = true;
+    QWidget *owner = modal->parentWidget() ? modal->parentWidget()->window() : ConfuseForm;
+    modal->showMinimized();
+    owner->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == owner; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == modal; }))
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : "none")
+               .toStdString();
+    modal->close();
+  });
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Reactivation, ::testing::ValuesIn(Modals), CaseName<Modal>);
 
 // ---------------------------------------------------------------------------
 // Placement
