@@ -58,6 +58,10 @@ add_custom_command(OUTPUT ${doc}/zandoril.6.gz ${doc}/changelog.gz
                    DEPENDS ${doc}/zandoril.6 ${doc}/changelog WORKING_DIRECTORY ${doc})
 add_custom_target(compressed_doc ALL DEPENDS ${doc}/zandoril.6.gz ${doc}/changelog.gz)
 
+# Directories made by the install, and so in the package, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # Qt and every other library come from the system, found without a RUNPATH.
 set_target_properties(zandoril PROPERTIES INSTALL_RPATH "")
 install(TARGETS zandoril RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
