@@ -64,9 +64,10 @@ release: release-deps
 install: release
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
 
-# The Debian package, $(RELEASE_BUILD)/zandoril_<version>_<arch>.deb.
+# The Debian package, $(RELEASE_BUILD)/zandoril_<version>_<arch>.deb. CPack
+# gives the archive's members the modes the umask leaves.
 package: release
-	cmake --build $(RELEASE_BUILD) --target package
+	umask 022 && cmake --build $(RELEASE_BUILD) --target package
 
 # Plays the game under Xvfb and saves docs/playing.png and docs/result.png.
 screenshot: build
