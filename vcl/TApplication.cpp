@@ -83,12 +83,12 @@ bool Accepting(const QByteArray &host, int port, int milliseconds) {
   return accepted;
 }
 
-// A DISPLAY left behind by a server that has gone would make Qt abort. A
+// A display, from DISPLAY or -display, left behind by a server that has gone would make Qt abort. A
 // local display, ":0" or "unix:0.1", is looked for on the two sockets the X
 // library tries for it; one on a host, "host:10.0", "tcp/[::1]:0", on its TCP
 // port, as after an ssh session has ended and taken its forwarding along.
-bool XServerAnswers() {
-  const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+bool XServerAnswers(const QByteArray &name) {
+  const QString display = QString::fromLocal8Bit(name);
   static const QRegularExpression form("^(?:tcp/)?(.*):(\\d+)(?:\\.\\d+)?$");
   const QRegularExpressionMatch match = form.match(display);
   if (!match.hasMatch())
@@ -139,15 +139,20 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(WithoutSharedM
 // followed by options after a colon.
 bool TApplication::CanOpenWindows(int argc, char **argv) {
   QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < argc; ++i)
+  QByteArray display = qgetenv("DISPLAY");
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
       platforms = argv[i + 1];
+    if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+      display = argv[i + 1];
+  }
   // Left to itself Qt picks X11 or Wayland by the session: either will do.
   if (platforms.isEmpty())
     platforms = "xcb;wayland";
   for (const QByteArray &choice : platforms.split(';')) {
     const QByteArray name = choice.split(':').front();
-    if (name == "xcb" ? XServerAnswers() : !name.startsWith("wayland") || CompositorAnswers())
+    if (name == "xcb" ? XServerAnswers(display)
+                      : !name.startsWith("wayland") || CompositorAnswers())
       return true;
   }
   SayNoDisplay(argc > 0 ? argv[0] : "zandoril");

@@ -24,6 +24,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -315,6 +316,25 @@ TEST_P(StartingOnRemoteDisplay, TriesTheHostsPort) {
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(canOpen, r.canOpen) << qgetenv("DISPLAY").constData();
   EXPECT_EQ(said.empty(), r.canOpen) << said;
+}
+
+// Qt's -display stands before DISPLAY, as Qt itself takes it.
+TEST_F(StartingOnRemoteDisplay, TheDisplayArgumentStandsBeforeTheVariable) {
+  QByteArray answering, gone;
+  const std::unique_ptr<Socket> up = X11Socket(Server::Answers, answering);
+  const std::unique_ptr<Socket> down = X11Socket(Server::Gone, gone);
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  char arg0[] = "zandoril";
+  char option[] = "-display";
+  for (const auto &[variable, argument, canOpen] :
+       {std::tuple{gone, answering, true}, std::tuple{answering, gone, false}}) {
+    qputenv("DISPLAY", ":" + variable);
+    std::string value = ":" + argument.toStdString();
+    char *argv[] = {arg0, option, value.data(), nullptr};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(TApplication::CanOpenWindows(3, argv), canOpen) << value;
+    ::testing::internal::GetCapturedStderr();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vcl, StartingOnRemoteDisplay, ::testing::ValuesIn(Remotes),
