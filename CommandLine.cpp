@@ -30,8 +30,9 @@ QCommandLineOption Hidden(QCommandLineOption option) {
   return option;
 }
 
-// What Qt reads from the command line itself: shown are those a player
-// may want, hidden those meant for debugging, all of them accepted.
+// What Qt reads from the command line itself: shown are those that choose
+// where the game runs, hidden those the game's own windows override or
+// that are meant for debugging, all of them accepted and left to Qt.
 QList<QCommandLineOption> QtOptions() {
   return {
       {"platform", "The Qt platform to start on: xcb (X11), wayland, offscreen...",
@@ -40,14 +41,13 @@ QList<QCommandLineOption> QtOptions() {
       {"platformtheme", "The Qt platform theme.", "theme"},
       {"platformpluginpath", "Where to look for the Qt platform plugins.", "path"},
       {"plugin", "A further Qt plugin to load; may be given again.", "plugin"},
-      {"style", "The widget style, instead of Fusion.", "style"},
-      {"stylesheet", "A Qt style sheet for the windows.", "file"},
-      {"reverse", "Lays the windows out right to left."},
-      {"session", "The session to restore, as the session manager gives it.", "session"},
-      {QStringList{"qwindowgeometry", "geometry"}, "The main window's place, as 100x100+50+50.",
-       "geometry"},
-      {QStringList{"qwindowtitle", "title"}, "The main window's title.", "title"},
-      {QStringList{"qwindowicon", "icon"}, "The windows' icon.", "icon"},
+      Hidden({"style", "", "style"}),
+      Hidden({"stylesheet", "", "file"}),
+      Hidden({"reverse", ""}),
+      Hidden({"session", "", "session"}),
+      Hidden({{"qwindowgeometry", "geometry"}, "", "geometry"}),
+      Hidden({{"qwindowtitle", "title"}, "", "title"}),
+      Hidden({{"qwindowicon", "icon"}, "", "icon"}),
       Hidden({"name", "", "name"}),
       Hidden({"visual", "", "visual"}),
       Hidden({"qmljsdebugger", "", "value"}),
