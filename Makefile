@@ -39,20 +39,39 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -E '^Install\.'
 
-.PHONY: install package screenshot
+.PHONY: release-deps release install package screenshot
 PREFIX ?= /usr/local
 
-# DESTDIR, when given, is put before PREFIX, as for staged installs.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+# The game alone, as a distribution builds it, in a tree of its own: Qt,
+# CMake, g++ and make, no test framework; hardened, and the same bytes from
+# any checkout of a commit, built at any time.
+RELEASE_BUILD ?= build-release
+RELEASE_OPTIONS = -DBUILD_TESTING=OFF -DZANDORIL_RELEASE=ON -DZANDORIL_HARDENING=ON
+# The time of the last commit stands for the build's in everything made.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+release install package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+endif
 
-# The Debian package, $(BUILD)/zandoril_<version>_<arch>.deb.
-package: build
-	cmake --build $(BUILD) --target package
+release-deps:
+	@tools/install-deps tools/packages-release
+
+release: release-deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(RELEASE_OPTIONS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+# DESTDIR, when given, is put before PREFIX, as for staged installs.
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(RELEASE_BUILD)/zandoril_<version>_<arch>.deb. CPack
+# gives the archive's members the modes the umask leaves.
+package: release
+	umask 022 && cmake --build $(RELEASE_BUILD) --target package
 
 # Plays the game under Xvfb and saves docs/playing.png and docs/result.png.
 screenshot: build
 	cmake --build $(BUILD) --target screenshot
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)

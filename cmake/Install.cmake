@@ -13,12 +13,61 @@ set(ZANDORIL_MAINTAINER "Zandoril developers"
 
 include(cmake/Metainfo.cmake)
 set(metainfo_template ${PROJECT_SOURCE_DIR}/data/${ZANDORIL_ID}.metainfo.xml.in)
-zandoril_write_metainfo(${metainfo_template} ${ZANDORIL_ID}.metainfo.xml)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo_template})
+set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG)
+zandoril_write_metainfo(${metainfo_template} ${changelog} ${ZANDORIL_ID}.metainfo.xml)
+
+# The manual page, the changelog and the copyright, as Debian keeps them.
+set(doc ${CMAKE_CURRENT_BINARY_DIR}/doc)
+zandoril_read_changelog(${changelog})
+list(GET ZANDORIL_RELEASES 0 newest)
+set(ZANDORIL_RELEASE_DATE ${ZANDORIL_RELEASE_${newest}_DATE})
+configure_file(docs/zandoril.6.in ${doc}/zandoril.6 @ONLY)
+zandoril_write_debian_changelog(${doc}/changelog "${ZANDORIL_MAINTAINER}")
+
+# Debian's machine-readable form, with the licences' texts from LICENSES/:
+# everything is MIT but the data the desktop reads, which is CC0.
+set(copyright "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Zandoril
+
+Files: *
+Copyright: 2026 Zandoril developers
+License: MIT
+
+Files: data/${ZANDORIL_ID}.desktop data/${ZANDORIL_ID}.metainfo.xml.in
+Copyright: 2026 Zandoril developers
+License: CC0-1.0
+")
+foreach(licence MIT CC0-1.0)
+  set(licence_file ${PROJECT_SOURCE_DIR}/LICENSES/${licence}.txt)
+  file(READ ${licence_file} text)
+  string(STRIP "${text}" text)
+  # Each line indented by one space, an empty one as a lone dot.
+  string(REPLACE "\n" "\n " text "${text}")
+  string(REGEX REPLACE "\n [ \t]*\n" "\n .\n" text "${text}")
+  string(REGEX REPLACE "\n [ \t]*\n" "\n .\n" text "${text}")
+  string(APPEND copyright "\nLicense: ${licence}\n ${text}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${licence_file})
+endforeach()
+zandoril_write_if_changed(${doc}/copyright "${copyright}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo_template} ${changelog}
+                                                               docs/zandoril.6.in)
+
+# Compressed without a name or a time, so that each build packs the same bytes.
+add_custom_command(OUTPUT ${doc}/zandoril.6.gz ${doc}/changelog.gz
+                   COMMAND gzip -n -9 -k -f zandoril.6 changelog
+                   DEPENDS ${doc}/zandoril.6 ${doc}/changelog WORKING_DIRECTORY ${doc})
+add_custom_target(compressed_doc ALL DEPENDS ${doc}/zandoril.6.gz ${doc}/changelog.gz)
+
+# Directories made by the install, and so in the package, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # Qt and every other library come from the system, found without a RUNPATH.
 set_target_properties(zandoril PROPERTIES INSTALL_RPATH "")
 install(TARGETS zandoril RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${doc}/zandoril.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${doc}/copyright ${doc}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zandoril)
 install(FILES data/${ZANDORIL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZANDORIL_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -37,6 +86,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 panels; each panel's Fire! button sends a red ball across at the square on
 the other side. Twenty hits end the game.")
 set(CPACK_STRIP_FILES ON)
+# A game's binary is in /usr/games for Debian; the package moves it there.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianGames.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps names the Qt and C++ libraries the binary links.

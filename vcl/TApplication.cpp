@@ -9,11 +9,16 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -39,17 +44,57 @@ bool Listening(const QByteArray &path) {
   return accepted;
 }
 
-// A DISPLAY left behind by a server that has gone would make Qt abort. Only
-// a local display, ":0" or "unix:0.1", is looked at, on the two sockets the
-// X library tries for it; any other kind is left to Qt.
-bool XServerAnswers() {
-  const QByteArray display = qgetenv("DISPLAY");
-  static const QRegularExpression local("^(?:unix)?:(\\d+)(?:\\.\\d+)?$");
-  const QRegularExpressionMatch match = local.match(QString::fromLocal8Bit(display));
+// Whether the host accepts a TCP connection on the port within the time, at
+// any of the addresses, IPv4 or IPv6, that its name has.
+bool Accepting(const QByteArray &host, int port, int milliseconds) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo *found = nullptr;
+  if (getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
+    return false;
+  bool accepted = false;
+  for (const addrinfo *a = found; a && !accepted; a = a->ai_next) {
+    const int fd =
+        socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+    if (fd < 0)
+      continue;
+    if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+      accepted = true;
+    } else if (errno == EINPROGRESS) {
+      pollfd connecting{fd, POLLOUT, 0};
+      int error = 0;
+      socklen_t size = sizeof error;
+      accepted = poll(&connecting, 1, milliseconds) == 1 &&
+                 getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    close(fd);
+  }
+  freeaddrinfo(found);
+  return accepted;
+}
+
+// A display, from DISPLAY or -display, left behind by a server that has gone would make Qt abort. A
+// local display, ":0" or "unix:0.1", is looked for on the two sockets the X
+// library tries for it; one on a host, "host:10.0", "tcp/[::1]:0", on its TCP
+// port, as after an ssh session has ended and taken its forwarding along.
+bool XServerAnswers(const QByteArray &name) {
+  const QString display = QString::fromLocal8Bit(name);
+  static const QRegularExpression form("^(?:tcp/)?(.*):(\\d+)(?:\\.\\d+)?$");
+  const QRegularExpressionMatch match = form.match(display);
   if (!match.hasMatch())
     return !display.isEmpty();
-  const QByteArray socket = "/tmp/.X11-unix/X" + match.captured(1).toLatin1();
-  return Listening('\0' + socket) || Listening(socket);
+  const QString host = match.captured(1);
+  const int number = match.captured(2).toInt();
+  if (host.isEmpty() || host == "unix") {
+    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    return Listening('\0' + socket) || Listening(socket);
+  }
+  // A server that drops the connection without a word takes no longer than this.
+  constexpr int Patience = 3000;
+  const bool bracketed = host.startsWith('[') && host.endsWith(']');
+  return Accepting((bracketed ? host.mid(1, host.size() - 2) : host).toLocal8Bit(), 6000 + number,
+                   Patience);
 }
 
 // The compositor's socket is WAYLAND_DISPLAY, by default wayland-0, in the
@@ -66,6 +111,13 @@ bool CompositorAnswers() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   return !runtime.isEmpty() && Listening(runtime + "/" + name);
 }
+
+void SayNoDisplay(const char *program) {
+  std::fprintf(stderr,
+               "%s: no display to open the game's windows on: set DISPLAY (X11) or "
+               "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n",
+               program);
+}
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
@@ -78,21 +130,33 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
 // followed by options after a colon.
 bool TApplication::CanOpenWindows(int argc, char **argv) {
   QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
-  for (int i = 1; i + 1 < argc; ++i)
+  QByteArray display = qgetenv("DISPLAY");
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
       platforms = argv[i + 1];
+    if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+      display = argv[i + 1];
+  }
   // Left to itself Qt picks X11 or Wayland by the session: either will do.
   if (platforms.isEmpty())
     platforms = "xcb;wayland";
   for (const QByteArray &choice : platforms.split(';')) {
     const QByteArray name = choice.split(':').front();
-    if (name == "xcb" ? XServerAnswers() : !name.startsWith("wayland") || CompositorAnswers())
+    if (name == "xcb" ? XServerAnswers(display)
+                      : !name.startsWith("wayland") || CompositorAnswers())
       return true;
   }
-  std::fprintf(stderr,
-               "%s: no display to open the game's windows on: set DISPLAY (X11) or "
-               "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n",
-               argc > 0 ? argv[0] : "zandoril");
+  SayNoDisplay(argc > 0 ? argv[0] : "zandoril");
+  return false;
+}
+
+// A framebuffer platform without its device gives no screen at all, and a
+// compositor without an output gives Qt's stand-in, which has no area.
+bool TApplication::HasScreen() const {
+  const QList<QScreen *> all = screens();
+  if (std::any_of(all.begin(), all.end(), [](QScreen *s) { return !s->geometry().isEmpty(); }))
+    return true;
+  SayNoDisplay(arguments().value(0, "zandoril").toLocal8Bit().constData());
   return false;
 }
 

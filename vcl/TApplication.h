@@ -30,6 +30,10 @@ public:
   // line, what is missing and which variable sets it. Call it before the
   // application object exists.
   static bool CanOpenWindows(int argc, char **argv);
+  // Whether the platform, now started, gave a screen to show windows on;
+  // where it gave none, says so in the same line. Call it before any form
+  // exists.
+  bool HasScreen() const;
 
   // Has Qt send frames to an X server through the socket rather than shared
   // memory, by setting QT_XCB_NO_MITSHM where it is unset; a value already

@@ -10,25 +10,29 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // A display server as the environment names it: not named, named as empty,
-// answering, or gone with its socket perhaps left behind. Remote is an X
-// display on another host, which only Qt can try.
-enum class Server { Unset, Empty, Answers, Gone, Remote };
+// answering, or gone with its socket perhaps left behind.
+enum class Server { Unset, Empty, Answers, Gone };
 
 // Where the program would start, and whether it finds a display there.
 struct DisplayCase {
@@ -45,7 +49,7 @@ void PrintTo(const DisplayCase &d, std::ostream *os) {
 }
 
 constexpr Server Unset = Server::Unset, Empty = Server::Empty, Answers = Server::Answers,
-                 Gone = Server::Gone, Remote = Server::Remote;
+                 Gone = Server::Gone;
 
 const DisplayCase Displays[] = {
     {"NoneAtAll", nullptr, nullptr, Unset, Unset, Unset, false},
@@ -65,7 +69,6 @@ const DisplayCase Displays[] = {
     {"WaylandCompositorGone", nullptr, nullptr, Unset, Gone, Unset, false},
     {"UsualSocketLeftBehind", nullptr, nullptr, Unset, Unset, Gone, false},
     {"X11GoneWaylandAnswers", nullptr, nullptr, Gone, Answers, Unset, true},
-    {"X11Remote", nullptr, "xcb", Remote, Unset, Unset, true},
 };
 
 // A local socket bound for one test: listening where a server answers,
@@ -169,7 +172,7 @@ TEST_P(StartingWithoutDisplay, SaysWhatIsMissingInOneLine) {
   if (d.x11 == Server::Answers || d.x11 == Server::Gone)
     sockets.push_back(X11Socket(d.x11, display));
   serve(d.usualSocket, dir + "/wayland-0", "");
-  const char *x11 = d.x11 == Server::Remote ? "localhost:10.0" : serve(d.x11, {}, ":" + display);
+  const char *x11 = serve(d.x11, {}, ":" + display);
   const char *wayland = serve(d.wayland, dir + "/wayland-1", "wayland-1");
   for (const auto &socket : sockets)
     ASSERT_TRUE(socket->Bound);
@@ -200,5 +203,141 @@ TEST_P(StartingWithoutDisplay, SaysWhatIsMissingInOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Vcl, StartingWithoutDisplay, ::testing::ValuesIn(Displays),
                          CaseName<DisplayCase>);
+
+// An X server on a host, as after ssh -X: answering on its TCP port, gone
+// from it, or there but silent, its queue of connections full, so that a
+// connection neither succeeds nor fails until it is given up.
+enum class Host { Answers, Gone, Silent };
+
+struct RemoteCase {
+  const char *Name;
+  const char *display; // %1 stands for the display's number
+  const char *address; // where the server listens
+  Host host;
+  bool canOpen;
+};
+void PrintTo(const RemoteCase &r, std::ostream *os) {
+  *os << r.Name;
+}
+
+const RemoteCase Remotes[] = {
+    {"ByName", "localhost:%1.0", "127.0.0.1", Host::Answers, true},
+    {"ByNameGone", "localhost:%1.0", "127.0.0.1", Host::Gone, false},
+    {"ByNameSilent", "localhost:%1", "127.0.0.1", Host::Silent, false},
+    {"TcpIPv4", "tcp/127.0.0.1:%1", "127.0.0.1", Host::Answers, true},
+    {"IPv4Gone", "127.0.0.1:%1.1", "127.0.0.1", Host::Gone, false},
+    {"IPv6", "[::1]:%1", "::1", Host::Answers, true},
+    {"IPv6Gone", "[::1]:%1", "::1", Host::Gone, false},
+};
+
+// The TCP port of an X display on the address: the first display from 4000
+// on whose port is free there, kept bound for the test so that no test
+// running beside takes it.
+class TcpServer {
+public:
+  TcpServer(const char *address, Host host) {
+    sockaddr_storage storage{};
+    const bool v6 = std::strchr(address, ':') != nullptr;
+    socklen_t size = v6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    auto *in4 = reinterpret_cast<sockaddr_in *>(&storage);
+    auto *in6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+    storage.ss_family = v6 ? AF_INET6 : AF_INET;
+    if (inet_pton(storage.ss_family, address,
+                  v6 ? static_cast<void *>(&in6->sin6_addr)
+                     : static_cast<void *>(&in4->sin_addr)) != 1)
+      return;
+    for (int n = 4000; n < 5000 && Number < 0; ++n) {
+      const int fd = socket(storage.ss_family, SOCK_STREAM, 0);
+      if (fd < 0)
+        return;
+      const auto port = htons(std::uint16_t(6000 + n));
+      (v6 ? in6->sin6_port : in4->sin_port) = port;
+      if (bind(fd, reinterpret_cast<const sockaddr *>(&storage), size) == 0) {
+        Number = n;
+        Listener = fd;
+      } else {
+        close(fd);
+      }
+    }
+    if (Number < 0 || host == Host::Gone)
+      return;
+    // A queue of no more than one, filled at once.
+    if (listen(Listener, host == Host::Silent ? 0 : 1) != 0) {
+      Number = -1;
+      return;
+    }
+    if (host == Host::Silent) {
+      Filler = socket(storage.ss_family, SOCK_STREAM, 0);
+      if (::connect(Filler, reinterpret_cast<const sockaddr *>(&storage), size) != 0)
+        Number = -1;
+    }
+  }
+  ~TcpServer() {
+    for (int fd : {Filler, Listener})
+      if (fd >= 0)
+        close(fd);
+  }
+  TcpServer(const TcpServer &) = delete;
+  TcpServer &operator=(const TcpServer &) = delete;
+
+  int Number = -1;
+
+private:
+  int Listener = -1;
+  int Filler = -1;
+};
+
+class StartingOnRemoteDisplay : public ::testing::TestWithParam<RemoteCase> {
+protected:
+  void SetUp() override {
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY"})
+      Saved.emplace_back(name, qgetenv(name));
+  }
+  void TearDown() override {
+    for (const auto &[name, value] : Saved)
+      qputenv(name, value);
+  }
+  std::vector<std::pair<const char *, QByteArray>> Saved;
+};
+
+TEST_P(StartingOnRemoteDisplay, TriesTheHostsPort) {
+  const RemoteCase &r = GetParam();
+  TcpServer server(r.address, r.host);
+  if (server.Number < 0 && std::strchr(r.address, ':'))
+    GTEST_SKIP() << "no IPv6 loopback here";
+  ASSERT_GE(server.Number, 0);
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qputenv("DISPLAY", QString(r.display).arg(server.Number).toLocal8Bit());
+  char arg0[] = "zandoril";
+  char *argv[] = {arg0, nullptr};
+
+  ::testing::internal::CaptureStderr();
+  const bool canOpen = TApplication::CanOpenWindows(1, argv);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(canOpen, r.canOpen) << qgetenv("DISPLAY").constData();
+  EXPECT_EQ(said.empty(), r.canOpen) << said;
+}
+
+// Qt's -display stands before DISPLAY, as Qt itself takes it.
+TEST_F(StartingOnRemoteDisplay, TheDisplayArgumentStandsBeforeTheVariable) {
+  QByteArray answering, gone;
+  const std::unique_ptr<Socket> up = X11Socket(Server::Answers, answering);
+  const std::unique_ptr<Socket> down = X11Socket(Server::Gone, gone);
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  char arg0[] = "zandoril";
+  char option[] = "-display";
+  for (const auto &[variable, argument, canOpen] :
+       {std::tuple{gone, answering, true}, std::tuple{answering, gone, false}}) {
+    qputenv("DISPLAY", ":" + variable);
+    std::string value = ":" + argument.toStdString();
+    char *argv[] = {arg0, option, value.data(), nullptr};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(TApplication::CanOpenWindows(3, argv), canOpen) << value;
+    ::testing::internal::GetCapturedStderr();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vcl, StartingOnRemoteDisplay, ::testing::ValuesIn(Remotes),
+                         CaseName<RemoteCase>);
 
 } // namespace
