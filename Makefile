@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench sanitize clean
+.PHONY: deps build run test check bench sanitize clean
 
 deps:
 	@tools/install-deps
@@ -22,6 +22,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The quick loop: every test but those of the labels below, which start the
+# real binary on a desktop, play the monkey, install, or take long.
+LONG_LABELS = desktop|monkey|install|slow
+
+check: build
+	@cd $(BUILD) && status=0 && ctest --output-on-failure -j $(JOBS) -LE '^($(LONG_LABELS))$$' || status=$$?; \
+	echo "Left out: $$(ctest -N -L '^($(LONG_LABELS))$$' | sed -n 's/^Total Tests: //p') tests labelled $(LONG_LABELS)."; \
+	echo "Run them with 'make test' (everything) or, for one label, 'cd $(BUILD) && ctest -L desktop'."; \
+	exit $$status
 
 # One table of every benchmark against its floor; about three minutes.
 bench: build

@@ -9,6 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -24,22 +25,28 @@ struct AwakeCounter {
   }
 };
 
-void ReportTicks(int intervalMs, const std::vector<Clock::time_point> &ticks,
-                 Clock::time_point start, Clock::time_point end, long awakes) {
-  std::vector<double> intervals;
-  for (std::size_t i = 1; i < ticks.size(); ++i)
-    intervals.push_back(Seconds(ticks[i] - ticks[i - 1]) * 1e3);
-  const double span = ticks.size() > 1 ? Seconds(ticks.back() - ticks.front()) : 0;
-  std::printf("cadence.timer_ms %d\n", intervalMs);
-  std::printf("cadence.wall_s %.3f\n", Seconds(end - start));
-  std::printf("cadence.ticks %zu\n", ticks.size());
-  std::printf("cadence.ticks_per_s %.3f\n",
-              span > 0 ? static_cast<double>(ticks.size() - 1) / span : 0);
-  std::printf("cadence.interval_median_ms %.3f\n", Median(intervals));
-  std::printf("cadence.interval_p99_ms %.3f\n", Quantile(intervals, 0.99));
-  std::printf("cadence.interval_max_ms %.3f\n", Quantile(intervals, 1));
-  std::printf("cadence.awakes %ld\n", awakes);
-}
+struct Ticks {
+  int IntervalMs;
+  double WallS;
+  std::vector<Clock::time_point> At;
+  long Awakes;
+
+  double PerSecond() const {
+    const double span = At.size() > 1 ? Seconds(At.back() - At.front()) : 0;
+    return span > 0 ? static_cast<double>(At.size() - 1) / span : 0;
+  }
+  std::vector<double> IntervalsMs() const {
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < At.size(); ++i)
+      intervals.push_back(Seconds(At[i] - At[i - 1]) * 1e3);
+    return intervals;
+  }
+  // What bench/run subtracts between a short and a long run under strace.
+  void PrintCounts() const {
+    std::printf("ticks %zu\nawakes %ld\nwall_s %.3f\ntimer_ms %d\n", At.size(), Awakes, WallS,
+                IntervalMs);
+  }
+};
 
 // Runs the event loop for the given time and says when it ended.
 Clock::time_point RunFor(long seconds, const std::function<void()> &loop) {
@@ -63,7 +70,6 @@ int Cadence(const Options &options) {
   std::vector<Clock::time_point> ticks;
   ticks.reserve(static_cast<std::size_t>(seconds) * 70 + 100);
   Player player;
-  long clockEvents = 0;
   long earlierGames = 0; // seconds of games that ended and were replayed
   QObject::connect(ConfuseForm->Timer1, &TTimer::OnTimer, [&] {
     ticks.push_back(Clock::now());
@@ -73,14 +79,27 @@ int Cadence(const Options &options) {
       ConfuseForm->Replay();
     }
   });
-  QObject::connect(ConfuseForm->Timer2, &TTimer::OnTimer, [&] { ++clockEvents; });
   AwakeCounter counter;
   const auto end = RunFor(seconds, [] { Application->Run(); });
 
-  ReportTicks(ConfuseForm->Timer1->interval(), ticks, start, end, counter.Awakes);
-  std::printf("cadence.clock_s %ld\n", earlierGames + ConfuseForm->State().Seconds);
-  std::printf("cadence.clock_events %ld\n", clockEvents);
-  std::printf("cadence.shots %ld\n", player.Shots);
+  const Ticks t{ConfuseForm->Timer1->interval(), Seconds(end - start), ticks, counter.Awakes};
+  if (options["--counts"]) {
+    t.PrintCounts();
+    return 0;
+  }
+  const double perSecond = t.PerSecond();
+  const double off = (perSecond * 15 / 1000 - 1) * 100;
+  const std::vector<double> intervals = t.IntervalsMs();
+  const double p99 = Quantile(intervals, 0.99);
+  const long clock = earlierGames + ConfuseForm->State().Seconds;
+  Row(Text("cadence: ticks/s over %.0f s, real timers", t.WallS), Text("%.2f", perSecond), "-",
+      Text("%+.2f %%", off), "66.7 +/- 1 %", Met(off <= 1 && off >= -1));
+  Row("cadence: interval median / max (ms)",
+      Text("%.2f / %.2f", Median(intervals), Quantile(intervals, 1)), "-", "-", "reported");
+  Row("cadence: interval p99 (ms)", Text("%.2f", p99), "-", "-", "<= 17", Met(p99 <= 17));
+  Row("cadence: clock s / wall s", Text("%ld / %.2f", clock, t.WallS), "-",
+      Text("%+.2f s", static_cast<double>(clock) - t.WallS), "within 1 s",
+      Met(std::abs(static_cast<double>(clock) - t.WallS) < 1));
   return 0;
 }
 
@@ -103,7 +122,8 @@ int FloorCadence(const Options &options) {
   field.show();
   AwakeCounter counter;
   const auto end = RunFor(seconds, [] { QCoreApplication::exec(); });
-  ReportTicks(intervalMs, ticks, start, end, counter.Awakes);
+  // Only strace's count of it is of use.
+  Ticks{intervalMs, Seconds(end - start), ticks, counter.Awakes}.PrintCounts();
   return 0;
 }
 

@@ -10,6 +10,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -71,14 +74,7 @@ struct FrameSide {
     BatchUs.push_back(Seconds(Clock::now() - start) * 1e6 / static_cast<double>(ticks));
   }
 
-  void Report() const {
-    const char *n = Name.c_str();
-    std::printf("%s.ticks %ld\n", n, Ticks);
-    std::printf("%s.painted_ticks %ld\n", n, PaintedTicks);
-    std::printf("%s.batches %zu\n", n, BatchUs.size());
-    std::printf("%s.us_per_tick_median %.3f\n", n, Median(BatchUs));
-    std::printf("%s.us_per_tick_min %.3f\n", n, Quantile(BatchUs, 0));
-  }
+  double MedianUs() const { return Median(BatchUs); }
 };
 
 // Under callgrind: one counted run of the first side after a warm-up.
@@ -132,28 +128,49 @@ int Frames(const Options &options, Sides which) {
     addFloor("sprite_floor", FloorField::Sprites);
 
   RunFrames(sides, ticks, batches);
-  for (const FrameSide &side : sides)
-    side.Report();
-  if (game)
-    std::printf("game.shots %ld\ngame.games %ld\n", player.Shots, player.Games);
-  // The ledger watches every event, so it has a run of the game's own, as
-  // long as its batches, where it weighs on no time.
-  if (game && !RUNNING_ON_VALGRIND) {
+  // Under callgrind only the instruction count matters, which callgrind
+  // writes itself; alone, a side has nothing to compare with.
+  if (which == Sides::All && !RUNNING_ON_VALGRIND) {
+    const FrameSide &g = sides[0], &f = sides[1], &s = sides[2];
+    Row("frame: ticks painted (floor, sprite floor)", Text("%ld / %ld", g.PaintedTicks, g.Ticks),
+        Text("%ld / %ld, %ld / %ld", f.PaintedTicks, f.Ticks, s.PaintedTicks, s.Ticks), "-",
+        "every tick",
+        Met(g.Ticks > 0 && g.PaintedTicks == g.Ticks && f.PaintedTicks == f.Ticks &&
+            s.PaintedTicks == s.Ticks));
+    Row(Text("frame: median us/tick against the sprite floor (%ld batches of %ld, taking turns)",
+             batches, ticks),
+        Text("%.1f", g.MedianUs()), Text("%.1f", s.MedianUs()), Times(g.MedianUs(), s.MedianUs()),
+        "<= 1.5 x", Met(g.MedianUs() <= 1.5 * s.MedianUs()));
+    Row("frame: median us/tick against the drawn floor (same batches)", Text("%.1f", g.MedianUs()),
+        Text("%.1f", f.MedianUs()), Times(g.MedianUs(), f.MedianUs()), "<= 1.0 x",
+        Met(g.MedianUs() <= f.MedianUs()));
+
+    // The ledger watches every event, so it has a run of the game's own, as
+    // long as its batches, where it weighs on no time.
     PaintLedger ledger;
     const long ledgerTicks = ticks * batches;
     ledger.Listen(true);
     sides.front().Run(ledgerTicks);
     ledger.Listen(false);
-    // Per thousand ticks, for the main window's named widgets only.
-    const double per = 1000.0 / static_cast<double>(ledgerTicks);
+    // The main window's named widgets, by class.
+    std::map<std::string, std::pair<long, long>> byClass;
     for (const auto &[name, counts] : ledger.ByWidget) {
-      const QString widget = QString::fromStdString(name.substr(name.find('.') + 1));
+      const std::size_t dot = name.find('.');
+      const QString widget = QString::fromStdString(name.substr(dot + 1));
       if (widget.isEmpty() || !ConfuseForm->findChild<QWidget *>(widget))
         continue;
-      std::printf("game.repaints_per_1000.%s %.1f\n", name.c_str(),
-                  static_cast<double>(counts.first) * per);
-      std::printf("game.repaint_px_per_1000.%s %.0f\n", name.c_str(),
-                  static_cast<double>(counts.second) * per);
+      byClass[name.substr(0, dot)].first += counts.first;
+      byClass[name.substr(0, dot)].second += counts.second;
+    }
+    const double n = static_cast<double>(ledgerTicks);
+    for (const auto &[cls, what] : {std::pair{"TPanel", "panels"},
+                                    {"TButton", "buttons"},
+                                    {"TLabel", "labels"},
+                                    {"TEdit", "text boxes"}}) {
+      const auto [paints, pixels] = byClass[cls];
+      Row(Text("frame: repaints of %s per tick (pixels per tick)", what),
+          Text("%.3f (%.0f px)", static_cast<double>(paints) / n, static_cast<double>(pixels) / n),
+          "-", "-", "reported");
     }
   }
   std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,6 +40,30 @@ long StatusKb(const char *field) {
     if (line.compare(0, key.size(), key) == 0)
       return std::atol(line.c_str() + key.size());
   return -1;
+}
+
+void Row(const std::string &measure, const std::string &game, const std::string &floor,
+         const std::string &result, const std::string &goal, const std::string &met) {
+  std::printf("| %s | %s | %s | %s | %s | %s |\n", measure.c_str(), game.c_str(), floor.c_str(),
+              result.c_str(), goal.c_str(), met.c_str());
+  std::fflush(stdout);
+}
+
+std::string Text(const char *format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+std::string Met(bool ok) {
+  return ok ? "yes" : "NO";
+}
+
+std::string Times(double a, double b) {
+  return b > 0 ? Text("%.2f x", a / b) : "-";
 }
 
 Options::Options(std::initializer_list<std::pair<std::string, long>> flags) : Defaults(flags) {

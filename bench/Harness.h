@@ -38,8 +38,17 @@ double Seconds(Clock::duration d);
 double Median(std::vector<double> v);
 double Quantile(std::vector<double> v, double q);
 
-// A line of /proc/self/status in kB, e.g. VmRSS or VmHWM.
+// A line of /proc/self/status in kB, e.g. VmRSS.
 long StatusKb(const char *field);
+
+// A row of the table bench/run prints: what is measured, the game's figure,
+// the floor's, their ratio or another result, the goal, and whether it is met.
+void Row(const std::string &measure, const std::string &game, const std::string &floor,
+         const std::string &result, const std::string &goal, const std::string &met = "-");
+std::string Text(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string Met(bool ok);
+// a / b as "1.20 x".
+std::string Times(double a, double b);
 
 // The flags a mode takes, each "--name N" with a default. Anything else on
 // the command line is refused, so a mistyped flag cannot pass unseen.

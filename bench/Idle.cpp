@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace bench {
 namespace {
@@ -20,19 +22,17 @@ public:
   WakeCounter() {
     qApp->installEventFilter(this);
     QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance();
-    connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-      if (On)
-        ++Blocks;
-    });
     connect(d, &QAbstractEventDispatcher::awake, this, [this] {
       if (On)
         ++Awakes;
     });
   }
 
-  void Listen(const char *phase, long seconds) {
+  // A phase of the given seconds; the goal checks the receivers' counts
+  // written out, "TTimer:Timer2=5", and their total.
+  void Listen(const char *phase, long seconds, const char *goal,
+              const std::function<std::string(const std::string &, long)> &met) {
     Timers.clear();
-    Blocks = 0;
     Awakes = 0;
     On = true;
     QEventLoop loop;
@@ -44,13 +44,12 @@ public:
     std::string detail;
     for (const auto &[name, count] : Timers) {
       total += count;
-      detail += (detail.empty() ? "" : ",") + name + "=" + std::to_string(count);
+      detail += (detail.empty() ? "" : " ") + name + "=" + std::to_string(count);
     }
-    std::printf("wakeups.%s.timer_events %ld\n", phase, total);
-    std::printf("wakeups.%s.timer_detail %s\n", phase, detail.empty() ? "-" : detail.c_str());
-    std::printf("wakeups.%s.loop_blocks %ld\n", phase, Blocks);
-    std::printf("wakeups.%s.awakes %ld\n", phase, Awakes);
-    std::fflush(stdout);
+    if (detail.empty())
+      detail = "-";
+    Row(Text("idle: timer events in %ld s, %s", seconds, phase), std::to_string(total), "-",
+        Text("%s; %ld loop wake-ups", detail.c_str(), Awakes), goal, met(detail, total));
   }
 
 protected:
@@ -69,7 +68,6 @@ protected:
 private:
   bool On = false;
   std::map<std::string, long> Timers;
-  long Blocks = 0;
   long Awakes = 0;
 };
 
@@ -77,36 +75,39 @@ private:
 
 int Wakeups(const Options &options) {
   const long seconds = options["--seconds"];
-  std::printf("wakeups.seconds %ld\n", seconds);
   auto app = MakeGame();
   ConfuseForm->show();
   WakeCounter counter;
-  counter.Listen("playing", seconds);
+  const auto reported = [](const std::string &, long) { return std::string("-"); };
+  counter.Listen("playing", seconds, "reported", reported);
 
   ConfuseForm->Pause->trigger();
-  counter.Listen("paused", seconds);
+  counter.Listen("paused", seconds, "0", [](const std::string &, long n) { return Met(n == 0); });
 
   // Resumed, then played to the end through the handlers the timers and the
   // buttons call, so no timer event is taken from the count.
   ConfuseForm->Pause->trigger();
   Player player;
-  long ticks = 0;
-  while (!Player::Ended() && ticks < 10'000'000) {
+  for (long ticks = 0; !Player::Ended() && ticks < 10'000'000; ++ticks) {
     player.Shoot();
     ConfuseForm->Timer1Timer();
-    ++ticks;
   }
   QCoreApplication::processEvents();
-  std::printf("wakeups.result.ticks_to_end %ld\n", ticks);
-  std::printf("wakeups.result.shown %d\n", ConfuseForm->TheEnd->isVisible() ? 1 : 0);
-  counter.Listen("result", seconds);
+  // The clock alone, once a second, give or take the phase's edges.
+  counter.Listen("result screen", seconds, "1/s (the clock)",
+                 [seconds](const std::string &detail, long) {
+                   for (long s = seconds - 1; s <= seconds + 1; ++s)
+                     if (detail == "TTimer:Timer2=" + std::to_string(s))
+                       return Met(true);
+                   return Met(false);
+                 });
 
   // A text box with the focus blinks its cursor, which is Qt's own work.
   ConfuseForm->Replay();
   ConfuseForm->Pause->trigger();
   ConfuseForm->HitBox->setFocus();
   QCoreApplication::processEvents();
-  counter.Listen("paused_typing", seconds);
+  counter.Listen("paused, cursor in HitBox", seconds, "reported", reported);
   return 0;
 }
 

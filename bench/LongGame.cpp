@@ -9,7 +9,7 @@
 
 #include <malloc.h>
 
-#include <cstdio>
+#include <string>
 
 namespace bench {
 
@@ -29,13 +29,11 @@ int LongGame(const Options &options) {
   long newGames = 0;
   long rssBefore = 0;
   std::size_t heapBefore = 0;
-  Clock::time_point start;
   for (long i = 0; i < warmup + ticks; ++i) {
     if (i == warmup) {
       QCoreApplication::processEvents();
       rssBefore = StatusKb("VmRSS");
       heapBefore = mallinfo2().uordblks;
-      start = Clock::now();
     }
     player.Tick();
     if (i % 67 == 66)
@@ -48,21 +46,18 @@ int LongGame(const Options &options) {
       QCoreApplication::processEvents();
   }
   QCoreApplication::processEvents();
-  const double wall = Seconds(Clock::now() - start);
-  const long rssAfter = StatusKb("VmRSS");
-  const std::size_t heapAfter = mallinfo2().uordblks;
-  std::printf("longgame.ticks %ld\n", ticks);
-  std::printf("longgame.wall_s %.1f\n", wall);
-  std::printf("longgame.games %ld\n", player.Games);
-  std::printf("longgame.new_games %ld\n", newGames);
-  std::printf("longgame.shots %ld\n", player.Shots);
-  std::printf("longgame.paints %ld\n", paints.Paints);
-  std::printf("longgame.rss_before_kb %ld\n", rssBefore);
-  std::printf("longgame.rss_after_kb %ld\n", rssAfter);
-  std::printf("longgame.rss_growth_kb %ld\n", rssAfter - rssBefore);
-  std::printf("longgame.heap_growth_bytes %lld\n",
-              static_cast<long long>(heapAfter) - static_cast<long long>(heapBefore));
-  std::printf("longgame.vmhwm_kb %ld\n", StatusKb("VmHWM"));
+  const long growth = StatusKb("VmRSS") - rssBefore;
+  const std::string heap = Text(
+      "heap %+lld kB",
+      (static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(heapBefore)) / 1024);
+  const double millions = static_cast<double>(ticks) / 1e6;
+  if (pixmapCacheKb == 0)
+    Row(Text("long game: the same over %.1f M ticks, Qt pixmap cache off", millions),
+        Text("%+ld kB", growth), "-", heap, "(for comparison)");
+  else
+    Row(Text("long game: resident memory growth over %.1f M ticks, %ld games", millions,
+             player.Games + newGames),
+        Text("%+ld kB", growth), "-", heap, "<= 1024 kB", Met(growth <= 1024));
   return 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "bench/Harness.h"
 
-// One entry per mode of zandoril_bench; each prints "key value" lines.
+// One entry per mode of zandoril_bench; each prints its rows of the table.
 namespace bench {
 
 // The frame: the game, the floor and the sprite floor, each alone or, in

@@ -9,15 +9,20 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace bench {
 namespace {
 
 // Ends the run once the watched window has painted its first frame: the
-// queued call runs after that whole frame is drawn and flushed.
+// queued call runs after that whole frame is drawn and flushed. Report gets
+// the peak resident memory in kB.
 class FirstPaint : public QObject {
 public:
-  explicit FirstPaint(QWidget *window) { window->installEventFilter(this); }
+  FirstPaint(QWidget *window, std::function<void(long)> report) : Report(std::move(report)) {
+    window->installEventFilter(this);
+  }
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
@@ -25,13 +30,11 @@ protected:
       Seen = true;
       QMetaObject::invokeMethod(
           qApp,
-          [] {
+          [this] {
             CALLGRIND_STOP_INSTRUMENTATION;
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
-            std::printf("startup.maxrss_kb %ld\n", usage.ru_maxrss);
-            std::printf("startup.vmhwm_kb %ld\n", StatusKb("VmHWM"));
-            std::fflush(stdout);
+            Report(usage.ru_maxrss);
             _exit(0);
           },
           Qt::QueuedConnection);
@@ -40,14 +43,21 @@ protected:
   }
 
 private:
+  std::function<void(long)> Report;
   bool Seen = false;
 };
 
 } // namespace
 
-int Startup(const Options &) {
+// The floor's figure comes from a run of floor-startup before.
+int Startup(const Options &options) {
   auto app = MakeGame();
-  FirstPaint watch(ConfuseForm);
+  const double floorMb = static_cast<double>(options["--floor-rss-kb"]) / 1024;
+  FirstPaint watch(ConfuseForm, [floorMb](long kb) {
+    const double mb = static_cast<double>(kb) / 1024;
+    Row("start-up: peak resident memory (MB)", Text("%.1f", mb), Text("%.1f", floorMb),
+        Text("%+.1f MB", mb - floorMb), "<= floor + 6 MB", Met(mb - floorMb <= 6));
+  });
   Application->Run();
   return 1;
 }
@@ -56,7 +66,10 @@ int FloorStartup(const Options &options) {
   QApplication app(QtArgc, QtArgv);
   FloorField field(options["--sprites"] ? FloorField::Sprites : FloorField::Drawn,
                    options["--text"] != 0);
-  FirstPaint watch(&field);
+  FirstPaint watch(&field, [](long kb) {
+    std::printf("%ld\n", kb);
+    std::fflush(stdout);
+  });
   field.show();
   app.exec();
   return 1;

@@ -3,7 +3,7 @@
 
 // Whole-program benchmarks of the real windows, each beside a floor: a bare
 // widget doing the least that shows the same picture. One mode per run; each
-// prints "key value" lines for bench/run.
+// prints its rows of the table bench/run shows.
 //
 // Under callgrind the frame modes count only their tick loop and the start-up
 // modes stop counting at the first paint.
@@ -35,10 +35,11 @@ std::vector<Mode> Modes() {
       {"floor-frame", "the floor's frame", frame, frames(Sides::Floor)},
       {"sprite-floor-frame", "the sprite floor's frame", frame, frames(Sides::SpriteFloor)},
       {"frames", "all three, batches taking turns", frame, frames(Sides::All)},
-      {"startup", "the game until its first paint", Options{}, bench::Startup},
+      {"startup", "the game until its first paint", Options{{"--floor-rss-kb", 0}}, bench::Startup},
       {"floor-startup", "a floor until its first paint", Options{{"--text", 0}, {"--sprites", 0}},
        bench::FloorStartup},
-      {"cadence", "the game on its real timers", Options{{"--seconds", 60}}, bench::Cadence},
+      {"cadence", "the game on its real timers", Options{{"--seconds", 60}, {"--counts", 0}},
+       bench::Cadence},
       {"floor-cadence", "the sprite floor on a 15 ms timer", Options{{"--seconds", 60}},
        bench::FloorCadence},
       {"wakeups", "playing, paused, result screen", Options{{"--seconds", 5}}, bench::Wakeups},

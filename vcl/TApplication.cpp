@@ -183,9 +183,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   LoadQtTranslations();
-  // The forms were drawn with MS Sans Serif; Liberation Sans has the
-  // closest metrics among free fonts.
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
+  // The forms were drawn with MS Sans Serif; Liberation Sans, which the
+  // package depends on, has the closest metrics among free fonts.
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   setStyle("Fusion");
   setQuitOnLastWindowClosed(false);
 }

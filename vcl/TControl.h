@@ -15,9 +15,11 @@
 inline int PixelSize(int height) {
   return height < 0 ? -height : height;
 }
+// A family with a stand-in is asked for by the stand-in's name: asked for by
+// its own, Qt first searches the whole font database for the missing family.
 inline void SetFontName(QWidget *w, const QString &name) {
   QFont f = w->font();
-  f.setFamily(name);
+  f.setFamily(QFont::substitute(name));
   w->setFont(f);
 }
 inline void SetFontHeight(QWidget *w, int height) {

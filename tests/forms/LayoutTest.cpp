@@ -317,7 +317,8 @@ TEST_P(FormLayout, HasItsCaptionSizeColorFontAndFrame) {
   EXPECT_EQ(form->outerWidth(), f.OuterWidth);
   EXPECT_EQ(form->color(), f.Color);
   EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), OnScreen(f.Color));
-  EXPECT_EQ(form->font().family(), "MS Sans Serif");
+  // Asked for by the name of MS Sans Serif's stand-in, which it shows in.
+  EXPECT_EQ(form->font().family(), QFont::substitute("MS Sans Serif"));
   EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
   EXPECT_EQ(form->font().pixelSize(), 11);
   EXPECT_FALSE(form->font().bold());

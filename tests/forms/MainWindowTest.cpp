@@ -7,6 +7,7 @@
 #include "tests/support/Colors.h"
 #include "tests/support/QtPrinting.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -71,11 +73,28 @@ TEST_F(MainWindowTest, SquaresStandAtTheirDesignedPlacesUntilTheWindowOpens) {
   EXPECT_EQ(ConfuseForm->Target2Cube->pos(), QPoint(130, 256));
 }
 
+// The motion runs 66.7 ticks a second and the clock counts seconds: once
+// start-up has built the windows the event loop holds one precise timer for
+// each, due every 15 and every 1000 ms.
 TEST_F(MainWindowTest, TimersRunEvery15MillisecondsAndEverySecondFromTheStart) {
-  EXPECT_EQ(ConfuseForm->Timer1->interval(), 15);
-  EXPECT_TRUE(ConfuseForm->Timer1->isEnabled());
-  EXPECT_EQ(ConfuseForm->Timer2->interval(), 1000);
-  EXPECT_TRUE(ConfuseForm->Timer2->isEnabled());
+  const auto due = [](TTimer *timer) {
+    QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(timer);
+    for (QObject *o : timer->findChildren<QObject *>())
+      timers << QAbstractEventDispatcher::instance()->registeredTimers(o);
+    return timers;
+  };
+  const struct {
+    TTimer *Timer;
+    int Ms;
+  } timers[] = {{ConfuseForm->Timer1, 15}, {ConfuseForm->Timer2, 1000}};
+  for (const auto &t : timers) {
+    SCOPED_TRACE(t.Timer->objectName().toStdString());
+    const auto registered = due(t.Timer);
+    ASSERT_EQ(registered.size(), 1);
+    EXPECT_EQ(registered.front().interval, t.Ms);
+    EXPECT_EQ(registered.front().timerType, Qt::PreciseTimer);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -400,23 +419,23 @@ TEST_F(MainWindowTest, ResultScreenShowsTheFiguresAndIgnoresThePanels) {
 // ---------------------------------------------------------------------------
 // Errors
 
-struct ShownMessage {
-  QString Title;
-  QString Text;
-  bool Closed = false;
+struct ShownMessages {
+  QStringList Titles;
+  QStringList Texts;
 };
 
-// Closes the first message box that comes up, keeping what it said.
-void CloseMessageBoxWhenShown(ShownMessage &shown) {
+// Closes the first boxes message boxes as they come up, keeping what each
+// said.
+void CloseMessageBoxesWhenShown(ShownMessages &shown, int boxes = 1) {
   auto *poll = new QTimer(ConfuseForm);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, boxes] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
       return;
-    shown.Title = box->windowTitle();
-    shown.Text = box->text();
-    shown.Closed = true;
-    poll->stop();
+    shown.Titles << box->windowTitle();
+    shown.Texts << box->text();
+    if (shown.Texts.size() == boxes)
+      poll->stop();
     box->close();
     ExpectClosed(box, "closing the message box");
   });
@@ -429,17 +448,16 @@ TEST_F(MainWindowTest, ExceptionInAButtonHandlerIsShownAndPlayGoesOn) {
   ASSERT_NO_FATAL_FAILURE(Start());
   QObject::connect(ConfuseForm->FireButton, &QPushButton::clicked, ConfuseForm,
                    [] { throw std::runtime_error("boom"); });
-  ShownMessage shown;
-  CloseMessageBoxWhenShown(shown);
+  ShownMessages shown;
+  CloseMessageBoxesWhenShown(shown);
 
   {
     [[maybe_unused]] ThrowingThroughQt throwing;
     QTest::mouseClick(ConfuseForm->FireButton, Qt::LeftButton);
   }
-  ASSERT_TRUE(shown.Closed);
-  EXPECT_EQ(shown.Title, "Zandoril");
-  EXPECT_EQ(shown.Title, Application->Title());
-  EXPECT_EQ(shown.Text, "boom");
+  ASSERT_EQ(shown.Texts, QStringList{"boom"});
+  EXPECT_EQ(shown.Titles, QStringList{"Zandoril"});
+  EXPECT_EQ(shown.Titles.front(), Application->Title());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(State().Shots, 1);
 
@@ -448,24 +466,30 @@ TEST_F(MainWindowTest, ExceptionInAButtonHandlerIsShownAndPlayGoesOn) {
   EXPECT_FALSE(ConfuseForm->Bullet2->isHidden());
 }
 
+// A timer handler that throws at every tick has each exception shown in turn,
+// while the timer goes on ticking and the motion with it.
 TEST_F(MainWindowTest, ExceptionInATimerHandlerIsShownAndTheTimerGoesOn) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  int events = 0;
-  QObject::connect(ConfuseForm->Timer1, &TTimer::OnTimer, ConfuseForm, [&events] {
-    if (++events == 1)
-      throw std::runtime_error("boom");
+  constexpr int throwing = 3;
+  QList<int> tops;
+  QObject::connect(ConfuseForm->Timer1, &TTimer::OnTimer, ConfuseForm, [&tops] {
+    if (tops.size() < throwing) {
+      tops << ConfuseForm->TargetCube->y();
+      throw std::runtime_error("boom " + std::to_string(tops.size()));
+    }
   });
-  ShownMessage shown;
-  CloseMessageBoxWhenShown(shown);
+  ShownMessages shown;
+  CloseMessageBoxesWhenShown(shown, throwing);
   ConfuseForm->Timer1->setEnabled(true);
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.Closed; }));
-  EXPECT_EQ(shown.Title, "Zandoril");
-  EXPECT_EQ(shown.Text, "boom");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.Texts.size() == throwing; }));
+  EXPECT_EQ(shown.Texts, QStringList({"boom 1", "boom 2", "boom 3"}));
+  EXPECT_EQ(shown.Titles, QStringList(throwing, "Zandoril"));
+  // The game's own handler ran in every tick that threw.
+  for (int i = 1; i < throwing; ++i)
+    EXPECT_NE(tops[i], tops[i - 1]) << "tick " << i + 1;
   const int top = ConfuseForm->TargetCube->y();
-  const int seen = events;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events > seen + 1; }));
-  EXPECT_NE(ConfuseForm->TargetCube->y(), top);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ConfuseForm->TargetCube->y() != top; }));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

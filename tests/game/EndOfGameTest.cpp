@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/game/GameFixture.h"
+#include "tests/game/Picture.h"
 #include "tests/game/Simulation.h"
 #include "tests/support/CaseName.h"
 
@@ -16,14 +17,10 @@ using game::Switch;
 
 namespace {
 
-// The entries of the log from the first one equal to entry onwards.
-std::vector<std::string> From(const std::vector<std::string> &log, const std::string &entry) {
-  return std::vector<std::string>(std::find(log.begin(), log.end(), entry), log.end());
-}
-
-// The end of the game, last in its tick: result screen on, motion off, and
-// the balls left where they are.
-TEST_F(Rules, EndOfGameShowsResultScreenInOrder) {
+// The end of the game comes last in its tick: the result screen shows the
+// tick's hit among the figures, the balls stay where the tick left them, and
+// the squares are hidden where they moved to.
+TEST_F(Rules, EndOfGameShowsResultScreenAfterTheTicksMoves) {
   for (int i = 0; i < 3; ++i) {
     game.FireButtonClick(); // Each fired again before it arrives: three misses.
   }
@@ -32,56 +29,76 @@ TEST_F(Rules, EndOfGameShowsResultScreenInOrder) {
   for (int i = 0; i < 7; ++i) {
     game.Timer2Timer();
   }
-  field.Logging = true;
-  ScoreHit(RightSquare);
-  const std::vector<std::string> expected{
-      "TheEnd.Visible=1",           "Timer1.Enabled=0",
-      "CommandPanel.Color=FFFFFF",  "CommandPanel.Enabled=0",
-      "Command2Panel.Color=FFFFFF", "Command2Panel.Enabled=0",
-      "Window.Color=000000",        "LevelBox.Visible=0",
-      "TargetCube.Visible=0",       "Target2Cube.Visible=0",
-      "MissedBox.Visible=1",        "MissedBox.Text=4",
-      "TimeBox.Visible=1",          "TimeBox.Text=7",
+  Aim(RightSquare);
+  Centre(Shape::Target2Cube);
+  const Picture before = PictureOf(field);
+  Tick();
+  const Picture expected{
+      // The tick: both balls move, the right one hits its square.
+      {"Bullet.Left", std::to_string(RightSquare.HitLeft(field))},
+      {"Bullet.Visible", "0"},
+      {"TargetCube.Fill", "000000"},
+      {"FireButton.Enabled", "1"},
+      {"HitBox.Text", "11"},
+      {"Bullet2.Left", "820"},
+      {"TargetCube.Top", std::to_string(256 + State().TargetSpeed)},
+      {"Target2Cube.Top", std::to_string(256 + State().Target2Speed)},
+      // The result screen.
+      {"TheEnd.Visible", "1"},
+      {"Timer1.Enabled", "0"},
+      {"CommandPanel.Color", "FFFFFF"},
+      {"CommandPanel.Enabled", "0"},
+      {"Command2Panel.Color", "FFFFFF"},
+      {"Command2Panel.Enabled", "0"},
+      {"Window.Color", "000000"},
+      {"LevelBox.Visible", "0"},
+      {"TargetCube.Visible", "0"},
+      {"Target2Cube.Visible", "0"},
+      {"MissedBox.Visible", "1"},
+      {"MissedBox.Text", "4"},
+      {"TimeBox.Visible", "1"},
+      {"TimeBox.Text", "7"},
   };
-  EXPECT_EQ(From(field.Log, "TheEnd.Visible=1"), expected);
+  EXPECT_EQ(Changes(before, PictureOf(field)), expected);
+  EXPECT_TRUE(field.At(Shape::Bullet2).Visible) << "the ball in flight left the result screen";
   EXPECT_EQ(State().Missed, 4);
-  EXPECT_TRUE(field.At(Shape::Bullet2).Visible);
-  EXPECT_EQ(field.At(Shape::Bullet2).Left, 820);
 }
 
 // Replay undoes the result screen with the designed square colours, starts
-// the motion and then runs a new game; balls and buttons are left alone.
-TEST_F(Rules, ReplayRestoresPlayfieldThenStartsNewGame) {
+// the motion and runs a new game for the window's size of the moment; balls
+// and buttons are left alone.
+TEST_F(Rules, ReplayRestoresPlayfieldAndStartsNewGame) {
   field.RightSquareSetting = 0x123456;
   field.LeftSquareSetting = 0x654321;
   ScoreHits(20, true);
   ASSERT_FALSE(field.IsEnabled(Switch::Timer1));
-  field.Logging = true;
+  field.ClientW = 1000; // The window was made larger on the result screen.
+  field.ClientH = 700;
+  const Picture before = PictureOf(field);
   game.Replay();
-  const std::vector<std::string> expected{
-      "CommandPanel.Color=000000",
-      "CommandPanel.Enabled=1",
-      "Command2Panel.Color=000000",
-      "Command2Panel.Enabled=1",
-      "Window.Color=FFFFFF",
-      "LevelBox.Visible=1",
-      "TargetCube.Visible=1",
-      "Target2Cube.Visible=1",
-      "TargetCube.Fill=FFFF00",
-      "Target2Cube.Fill=00FFFF",
-      "MissedBox.Visible=0",
-      "TimeBox.Visible=0",
-      "TheEnd.Visible=0",
-      "Timer1.Enabled=1",
-      "TargetCube.Top=256",
-      "TargetCube.Left=645",
-      "Target2Cube.Top=256",
-      "Target2Cube.Left=130",
-      "HitBox.Text=0",
-      "Hit2Box.Text=0",
-      "LevelBox.Text=1",
+  const Picture expected{
+      {"CommandPanel.Color", "000000"},
+      {"CommandPanel.Enabled", "1"},
+      {"Command2Panel.Color", "000000"},
+      {"Command2Panel.Enabled", "1"},
+      {"Window.Color", "FFFFFF"},
+      {"LevelBox.Visible", "1"},
+      {"TargetCube.Visible", "1"},
+      {"Target2Cube.Visible", "1"},
+      {"TargetCube.Fill", "FFFF00"},
+      {"Target2Cube.Fill", "00FFFF"},
+      {"MissedBox.Visible", "0"},
+      {"TimeBox.Visible", "0"},
+      {"TheEnd.Visible", "0"},
+      {"Timer1.Enabled", "1"},
+      {"TargetCube.Top", "319"},
+      {"TargetCube.Left", "820"},
+      {"Target2Cube.Top", "319"},
+      {"HitBox.Text", "0"},
+      {"Hit2Box.Text", "0"},
+      {"LevelBox.Text", "1"},
   };
-  EXPECT_EQ(field.Log, expected);
+  EXPECT_EQ(Changes(before, PictureOf(field)), expected);
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(State().Level, 1);
 }

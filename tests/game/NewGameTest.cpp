@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/game/GameFixture.h"
+#include "tests/game/Picture.h"
 #include "tests/support/CaseName.h"
-
-#include <vector>
 
 using game::Shape;
 
@@ -62,17 +61,23 @@ TEST_F(Rules, NewGameClearsCountersAndSetsStartingSteps) {
   EXPECT_EQ(field.Text(game::Box::LevelBox), "1");
 }
 
-// The new game places the squares and writes the three boxes, in that order,
-// and touches nothing else: a ball in flight, the buttons and fills stay.
-TEST_F(Rules, NewGameTouchesOnlySquaresAndCounterBoxes) {
+// A new game in play places the squares for the window's size of the moment
+// and shows the cleared counters, and changes nothing else: the balls in
+// flight, the buttons and the fills stay.
+TEST_F(Rules, NewGameChangesOnlySquaresAndCounterBoxes) {
+  ScoreHits(12, true);
+  ASSERT_EQ(field.Text(game::Box::LevelBox), "2");
   Aim(RightSquare);
-  field.Logging = true;
+  game.Fire2ButtonClick();
+  field.ClientW = 1000; // The window was made larger.
+  field.ClientH = 700;
+  const Picture before = PictureOf(field);
   game.FormShow();
-  const std::vector<std::string> expected{
-      "TargetCube.Top=256", "TargetCube.Left=645", "Target2Cube.Top=256", "Target2Cube.Left=130",
-      "HitBox.Text=0",      "Hit2Box.Text=0",      "LevelBox.Text=1",
+  const Picture expected{
+      {"TargetCube.Top", "319"}, {"TargetCube.Left", "820"}, {"Target2Cube.Top", "319"},
+      {"HitBox.Text", "0"},      {"Hit2Box.Text", "0"},      {"LevelBox.Text", "1"},
   };
-  EXPECT_EQ(field.Log, expected);
+  EXPECT_EQ(Changes(before, PictureOf(field)), expected);
 }
 
 // The first tick after a new game moves the right square down 2, the left 3.

@@ -106,19 +106,28 @@ private:
 
 } // namespace
 
+// The named colours are those Qt knows by the same names, and a number holds
+// red in its lowest byte: 0x563412 is #123456.
 TEST(TColorTest, ConvertsBetweenBgrNumbersAndQColor) {
   struct Case {
     TColor color;
-    QColor q;
+    const char *name;
   } cases[] = {
-      {clBlack, QColor(0, 0, 0)},      {clWhite, QColor(255, 255, 255)},
-      {clRed, QColor(255, 0, 0)},      {clAqua, QColor(0, 255, 255)},
-      {clYellow, QColor(255, 255, 0)}, {TColor(0x563412), QColor(0x12, 0x34, 0x56)},
+      {clBlack, "black"},
+      {clWhite, "white"},
+      {clRed, "red"},
+      {clAqua, "aqua"},
+      {clYellow, "yellow"},
+      {TColor(0x563412), "#123456"},
+      {TColor(0x0000FE), "#fe0000"},
+      {TColor(0xFE0000), "#0000fe"},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.color);
-    EXPECT_EQ(ToQColor(c.color), c.q);
-    EXPECT_EQ(FromQColor(c.q), c.color);
+    SCOPED_TRACE(c.name);
+    const QColor named(QString::fromLatin1(c.name));
+    ASSERT_TRUE(named.isValid());
+    EXPECT_EQ(ToQColor(c.color), named);
+    EXPECT_EQ(FromQColor(named), c.color);
   }
 }
 
@@ -166,24 +175,30 @@ TEST_F(Vcl, TimerRunsOnlyWhileEnabledWithAnInterval) {
 }
 
 // Enabling an enabled timer keeps its interval running; enabling a disabled
-// one starts a new interval.
+// one starts a new interval. The event loop says when the next tick is due.
 TEST_F(Vcl, TimerRestartsOnlyFromDisabled) {
+  constexpr int interval = 10000;
   TTimer timer;
+  timer.setInterval(interval);
   QSignalSpy spy(&timer, &TTimer::OnTimer);
-  const auto id = [&] {
+  const auto due = [&] {
     const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&timer);
-    return timers.size() == 1 ? timers.front().timerId : 0;
+    return timers.size() == 1
+               ? QAbstractEventDispatcher::instance()->remainingTime(timers.front().timerId)
+               : -1;
   };
-  const int running = id();
+  // Far enough into the interval that a fresh one would show.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return due() >= 0 && due() <= interval - 200; }));
   timer.setEnabled(true);
-  EXPECT_EQ(id(), running);
+  const int kept = due();
+  EXPECT_GE(kept, 0);
+  EXPECT_LE(kept, interval - 200);
   timer.setEnabled(false);
+  EXPECT_EQ(due(), -1);
   timer.setEnabled(true);
-  EXPECT_EQ(TimerCount(&timer), 1);
+  EXPECT_GT(due(), interval - 200);
   timer.setInterval(15);
-  const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&timer);
-  ASSERT_EQ(timers.size(), 1);
-  EXPECT_EQ(timers.front().interval, 15);
+  EXPECT_LE(due(), 15);
   EXPECT_TRUE(spy.wait(1000));
 }
 
