@@ -3,13 +3,81 @@
 
 #include "vcl/TShape.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {
+// Paints the shapes of one parent, in the order they were made, as the
+// parent paints, before its child controls paint over it.
+class TShape::Layer : public QObject {
+public:
+  explicit Layer(QWidget *parent) : QObject(parent) { parent->installEventFilter(this); }
+
+  static void Ensure(QWidget *parent) {
+    for (QObject *child : parent->children())
+      if (dynamic_cast<Layer *>(child))
+        return;
+    new Layer(parent);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Paint)
+      return false;
+    auto *parent = static_cast<QWidget *>(watched);
+    const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+    const QRect bounds = region.boundingRect();
+    std::optional<QPainter> p;
+    for (QObject *child : parent->children()) {
+      auto *shape = qobject_cast<TShape *>(child);
+      if (!shape || !shape->Shown || !region.intersects(shape->geometry()))
+        continue;
+      if (!p)
+        p.emplace(parent);
+      shape->Draw(*p, bounds & shape->geometry(), shape->pos());
+    }
+    return false;
+  }
+};
+
+namespace {
+
+// A screen reader learns whether and where the shape shows, not that its
+// widget is hidden.
+class ShapeAccessible : public QAccessibleWidget {
+public:
+  explicit ShapeAccessible(TShape *shape) : QAccessibleWidget(shape) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = !Shape()->isVisible();
+    return state;
+  }
+  QRect rect() const override {
+    return Shape()->isVisible() ? QRect(Shape()->mapToGlobal(QPoint()), Shape()->size()) : QRect();
+  }
+
+private:
+  TShape *Shape() const { return static_cast<TShape *>(widget()); }
+};
+
+QAccessibleInterface *ShapeAccessibleFactory(const QString &className, QObject *object) {
+  return className == QLatin1String("TShape") ? new ShapeAccessible(static_cast<TShape *>(object))
+                                              : nullptr;
+}
+
+} // namespace
+
+TShape::TShape(QWidget *parent) : QWidget(parent), Shown(parent && !parent->isVisible()) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  QWidget::setVisible(false);
+  [[maybe_unused]] static const bool heard =
+      (QAccessible::installFactory(ShapeAccessibleFactory), true);
+  if (parent)
+    Layer::Ensure(parent);
 }
 
 void TShape::setShape(TShapeType shape) {
@@ -28,41 +96,33 @@ void TShape::setBrushColor(TColor color) {
   }
 }
 
-// Qt repaints the whole of a shape's old and new place with everything that
-// lies over them, a panel the shape passes beneath for one. Instead the
-// shape's and its parent's updates are held while it moves, shows or hides,
-// and the two places are then repainted as an update of the parent, which
-// leaves out the opaque controls over them and joins the rest of the frame.
+// The widget itself stays hidden: showing it would have Qt repaint the whole
+// of its place with everything that lies over it, a panel for one. The
+// parent's update leaves out the opaque controls over the place and joins
+// the rest of the frame.
 void TShape::setVisible(bool visible) {
-  if (visible == !isHidden() || !CanHoldUpdates()) {
-    QWidget::setVisible(visible);
+  if (visible == Shown)
     return;
-  }
   const QRect before = Place();
-  HoldUpdates(true);
-  QWidget::setVisible(visible);
-  HoldUpdates(false);
+  Shown = visible;
   RepaintOnParent(before, Place());
+  QAccessibleEvent event(this, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TShape::MoveTo(QPoint to) {
-  if (to == pos() || !isVisible() || !CanHoldUpdates()) {
-    move(to);
+  if (to == pos())
     return;
-  }
   const QRect before = Place();
-  HoldUpdates(true);
   move(to);
-  HoldUpdates(false);
-  RepaintOnParent(before, Place());
+  if (Shown)
+    RepaintOnParent(before, Place());
 }
 
 // A new colour or outline is repainted the same way.
 void TShape::Repaint() {
-  if (isVisible() && CanHoldUpdates())
+  if (Shown)
     RepaintOnParent(Place(), {});
-  else
-    update();
 }
 
 namespace {
@@ -84,28 +144,21 @@ TShape::Frame::~Frame() {
 // The old and the new place, apart: a region of their union would cost an
 // allocation at every move.
 void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
-  if (OpenFrame && OpenFrame->Parent == parentWidget()) {
+  QWidget *parent = parentWidget();
+  if (!parent)
+    return;
+  if (OpenFrame && OpenFrame->Parent == parent) {
     OpenFrame->Dirty += before;
     OpenFrame->Dirty += after;
   } else {
-    parentWidget()->update(before);
-    parentWidget()->update(after);
+    parent->update(before);
+    parent->update(after);
   }
-}
-
-bool TShape::CanHoldUpdates() const {
-  const QWidget *parent = parentWidget();
-  return parent && parent->isVisible() && parent->updatesEnabled() && updatesEnabled();
-}
-
-void TShape::HoldUpdates(bool hold) {
-  parentWidget()->setAttribute(Qt::WA_UpdatesDisabled, hold);
-  setAttribute(Qt::WA_UpdatesDisabled, hold);
 }
 
 // Where the shape shows on its parent: nowhere when hidden.
 QRect TShape::Place() const {
-  return isHidden() ? QRect() : geometry();
+  return Shown ? geometry() : QRect();
 }
 
 void TShape::DrawPicture(qreal ratio) {
@@ -142,13 +195,20 @@ void TShape::DrawPicture(qreal ratio) {
 }
 
 // Nothing but the shape's size and the pixel ratio can change without a
-// setter noticing, so those two are checked here.
-void TShape::paintEvent(QPaintEvent *event) {
-  const qreal ratio = devicePixelRatioF();
+// setter noticing, so those two are checked here. The part is in the
+// painter's coordinates, the shape's top-left at origin.
+void TShape::Draw(QPainter &p, const QRect &part, QPoint origin) {
+  const qreal ratio = p.device()->devicePixelRatioF();
   if (Picture.isNull() || Picture.devicePixelRatio() != ratio ||
       Picture.deviceIndependentSize() != QSizeF(size()))
     DrawPicture(ratio);
+  const QRectF target(part);
+  p.drawImage(target, Picture, QRectF((target.topLeft() - origin) * ratio, target.size() * ratio));
+}
+
+// The widget is painted on its own only when something renders it, as a
+// grab of the shape alone does.
+void TShape::paintEvent(QPaintEvent *event) {
   QPainter p(this);
-  const QRectF part(event->rect());
-  p.drawImage(part, Picture, QRectF(part.topLeft() * ratio, part.size() * ratio));
+  Draw(p, event->rect(), {});
 }

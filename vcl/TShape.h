@@ -9,8 +9,17 @@
 #include <QRegion>
 #include <QWidget>
 
-// A filled outline drawn on its parent. It takes no input, so clicks fall
-// through to what lies beneath.
+// A filled outline drawn on the parent it is made on. It takes no input, so
+// clicks fall through to what lies beneath.
+//
+// The parent paints its shapes itself, in the order they were made, beneath
+// its child controls; the shape's own widget stays hidden from Qt, so that
+// moving, showing or hiding it repaints only what shows of its old and new
+// place, and a panel it passes beneath is left as it is. Whether the shape
+// shows is its own: isHidden() and isVisible() here answer for the shape,
+// while through a QWidget pointer they answer for the hidden widget. It is
+// moved on screen by setLeft and setTop; QWidget's own move, resize and
+// setGeometry change only where the parent paints it next.
 class TShape : public QWidget {
   Q_OBJECT
 public:
@@ -23,11 +32,11 @@ public:
   TColor brushColor() const { return BrushColor; }
   void setBrushColor(TColor color);
 
-  // Moving repaints only what shows of the old and the new place: a shape
-  // passing beneath a panel leaves the panel as it is.
   void setLeft(int left) { MoveTo({left, y()}); }
   void setTop(int top) { MoveTo({x(), top}); }
   void setVisible(bool visible) override;
+  bool isHidden() const { return !Shown; }
+  bool isVisible() const { return Shown && parentWidget() && parentWidget()->isVisible(); }
 
   // While a frame is open on a parent, what its shapes' changes repaint is
   // gathered and painted as the frame closes, in one go and without waiting
@@ -50,16 +59,18 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  class Layer;
   void DrawPicture(qreal ratio);
+  void Draw(QPainter &p, const QRect &part, QPoint origin);
   void MoveTo(QPoint to);
   void Repaint();
   void RepaintOnParent(const QRect &before, const QRect &after);
-  bool CanHoldUpdates() const;
-  void HoldUpdates(bool hold);
   QRect Place() const;
 
   TShapeType Shape = stRectangle;
   TColor BrushColor = clWhite;
+  // Like a widget, a shape made on a parent not yet shown shows with it.
+  bool Shown;
   // The shape as last drawn, at the device's pixel ratio: a moving shape is
   // copied, not stroked again, at every frame.
   QImage Picture;

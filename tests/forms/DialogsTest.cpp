@@ -526,9 +526,9 @@ TEST_F(EndDialogTest, ReplayClosesItAndRestoresThePlayfield) {
     EXPECT_TRUE(panel->isEnabled());
   }
   EXPECT_EQ(ConfuseForm->color(), clWhite);
-  for (QWidget *shown : std::initializer_list<QWidget *>{
-           ConfuseForm->TargetCube, ConfuseForm->Target2Cube, ConfuseForm->LevelBox})
+  for (TShape *shown : {ConfuseForm->TargetCube, ConfuseForm->Target2Cube})
     EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+  EXPECT_TRUE(ConfuseForm->LevelBox->isVisible());
   for (QWidget *hidden : std::initializer_list<QWidget *>{
            ConfuseForm->MissedBox, ConfuseForm->TimeBox, ConfuseForm->TheEnd})
     EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();

@@ -15,6 +15,8 @@
 #include "vcl/TTimer.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -221,6 +223,27 @@ TEST_F(Vcl, ShapesFillTheirOutline) {
   EXPECT_EQ(image.pixelColor(115, 15), QColor(255, 0, 0)); // ball centre
   EXPECT_EQ(image.pixelColor(101, 1), QColor(Qt::white));  // outside the circle
   EXPECT_TRUE(square->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// The parent paints its shapes and their widgets stay hidden, yet a screen
+// reader hears each shape where and while it shows.
+TEST_F(Vcl, ShapesAreHeardWhereAndWhileTheyShow) {
+  QWidget parent;
+  MakeWhite(parent, {200, 100});
+  auto *ball = new TShape(&parent);
+  ball->setGeometry(100, 10, 30, 30);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(ball);
+  ASSERT_NE(heard, nullptr);
+  EXPECT_FALSE(heard->state().invisible);
+  EXPECT_EQ(heard->rect(), QRect(parent.mapToGlobal(QPoint(100, 10)), QSize(30, 30)));
+
+  ball->setLeft(120);
+  EXPECT_EQ(heard->rect().topLeft(), parent.mapToGlobal(QPoint(120, 10)));
+  ball->hide();
+  EXPECT_TRUE(heard->state().invisible);
+  EXPECT_TRUE(heard->rect().isEmpty());
 }
 
 // Two screens side by side, the second at twice the pixel ratio, so that a
