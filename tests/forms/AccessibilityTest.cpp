@@ -198,19 +198,6 @@ const Sight Sights[] = {
 
 class SightFixture : public WindowsFixture {
 protected:
-  // One ball at a time, sides taking turns, so no tick counts two hits.
-  void PlayToTheEnd() {
-    bool right = true;
-    for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
-      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
-        (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
-        right = !right;
-      }
-      Ticks(1);
-    }
-    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
-  }
-
   void Enter(Screen screen) {
     ASSERT_NO_FATAL_FAILURE(Start());
     if (screen == Screen::Playing)

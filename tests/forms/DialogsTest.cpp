@@ -127,20 +127,6 @@ protected:
     ConfuseForm->Timer2->setEnabled(true);
   }
 
-  // One ball at a time, sides taking turns, so no tick counts two hits and a
-  // stuck square cannot stall the game.
-  void PlayToTheEnd() {
-    bool right = true;
-    for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
-      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
-        (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
-        right = !right;
-      }
-      Ticks(1);
-    }
-    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
-  }
-
   void Enter(Before state) {
     ASSERT_NO_FATAL_FAILURE(Run());
     if (state == Before::Paused)

@@ -47,9 +47,23 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ConfuseForm));
   }
 
-  void Ticks(int count) {
+  static void Ticks(int count) {
     for (int i = 0; i < count; ++i)
       ConfuseForm->Timer1Timer();
+  }
+
+  // One ball at a time, sides taking turns, so no tick counts two hits and a
+  // stuck square cannot stall the game.
+  static void PlayToTheEnd() {
+    bool right = true;
+    for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
+      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
+        (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
+        right = !right;
+      }
+      Ticks(1);
+    }
+    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
   }
 
   // Runs action once the next modal window is up; action closes it, and the
