@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QTest>
 
 // Polls until the condition holds; false if it still does not when time is up.
@@ -15,4 +16,14 @@ template <class Condition> bool Eventually(Condition condition, int milliseconds
     QTest::qWait(50);
   }
   return true;
+}
+
+// Ends a program the test started: asked to go first, killed if it will not.
+inline void End(QProcess &process) {
+  if (process.state() == QProcess::NotRunning)
+    return;
+  process.terminate();
+  if (!process.waitForFinished(3000))
+    process.kill();
+  process.waitForFinished();
 }

@@ -133,9 +133,7 @@ TEST_F(NoDisplay, ACompositorWithoutOutput) {
   Environment.insert("WAYLAND_DISPLAY", socket);
   Environment.insert("QT_QPA_PLATFORM", "wayland");
   SaidNoDisplay(Run({}));
-  compositor.terminate();
-  if (!compositor.waitForFinished(3000))
-    compositor.kill();
+  End(compositor);
 }
 
 TEST_F(NoDisplay, VersionNeedsNoDisplay) {

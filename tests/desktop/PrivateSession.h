@@ -5,7 +5,8 @@
 
 // A runtime directory, configuration directory and session bus of its own
 // for one desktop, so that desktops started side by side never meet, and
-// the environment that points programs at them.
+// the environment that points programs at them. It waits only by blocking,
+// so it may start before any application object exists.
 
 #include "Eventually.h"
 
@@ -21,16 +22,15 @@ public:
       return;
     Bus.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1",
                               "--address=unix:path=" + Runtime.filePath("bus")});
-    if (Bus.waitForStarted() && Eventually([this] { return Bus.canReadLine(); }))
-      Address = QString::fromLocal8Bit(Bus.readLine().trimmed());
+    if (!Bus.waitForStarted())
+      return;
+    while (!Bus.canReadLine())
+      if (!Bus.waitForReadyRead(10000))
+        return;
+    Address = QString::fromLocal8Bit(Bus.readLine().trimmed());
   }
 
-  ~PrivateSession() {
-    Bus.terminate();
-    if (!Bus.waitForFinished(3000))
-      Bus.kill();
-    Bus.waitForFinished();
-  }
+  ~PrivateSession() { End(Bus); }
 
   PrivateSession(const PrivateSession &) = delete;
   PrivateSession &operator=(const PrivateSession &) = delete;

@@ -126,12 +126,7 @@ protected:
       GTEST_SKIP() << "sway cannot start here: " << Compositor.readAll().toStdString();
   }
 
-  void TearDown() override {
-    Compositor.terminate();
-    if (!Compositor.waitForFinished(3000))
-      Compositor.kill();
-    Compositor.waitForFinished();
-  }
+  void TearDown() override { End(Compositor); }
 
   QString IpcSocket() const {
     const QStringList found = QDir(Runtime.path()).entryList({"sway-ipc.*.sock"}, QDir::System);

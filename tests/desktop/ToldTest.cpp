@@ -11,6 +11,7 @@
 #include "forms/ChangeColorU.h"
 #include "forms/StartUp.h"
 #include "forms/ZandorilU.h"
+#include "tests/forms/WindowsFixture.h"
 #include "vcl/TApplication.h"
 
 #include <QAccessible>
@@ -67,23 +68,7 @@ protected:
   void TearDown() override {
     QAccessible::installUpdateHandler(nullptr);
     App.reset();
-    if (Server.state() != QProcess::NotRunning) {
-      Server.terminate();
-      Server.waitForFinished();
-    }
-  }
-
-  // One ball at a time, sides taking turns, so no tick counts two hits.
-  static void PlayToTheEnd() {
-    bool right = true;
-    for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
-      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
-        (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
-        right = !right;
-      }
-      ConfuseForm->Timer1Timer();
-    }
-    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
+    End(Server);
   }
 
   static long Count(TLabel *label, QAccessible::Event type) {

@@ -91,12 +91,7 @@ protected:
       GTEST_SKIP() << "weston cannot start here: " << Compositor.readAll().toStdString();
   }
 
-  void TearDown() override {
-    Compositor.terminate();
-    if (!Compositor.waitForFinished(3000))
-      Compositor.kill();
-    Compositor.waitForFinished();
-  }
+  void TearDown() override { End(Compositor); }
 
   // What the compositor shows now, as weston's own screenshooter saves it.
   QImage Screenshot() {
@@ -161,12 +156,7 @@ quint32 KeyCode(const QString &name) {
 // offers to type keys as a player would.
 class Compositor {
 public:
-  virtual ~Compositor() {
-    Process.terminate();
-    if (!Process.waitForFinished(3000))
-      Process.kill();
-    Process.waitForFinished();
-  }
+  virtual ~Compositor() { End(Process); }
 
   // Empty once it is up, or why it is not.
   virtual QString Start() = 0;

@@ -65,12 +65,8 @@ public:
   ~XDesktop() {
     if (Connection)
       xcb_disconnect(Connection);
-    for (QProcess *p : {&Manager, &Server}) {
-      p->terminate();
-      if (!p->waitForFinished(3000))
-        p->kill();
-      p->waitForFinished();
-    }
+    End(Manager);
+    End(Server);
   }
 
   XDesktop(const XDesktop &) = delete;

@@ -27,6 +27,20 @@ template <auto &Reference> TForm *The() {
   return Reference;
 }
 
+// Plays the game shown to its end. One ball at a time, sides taking turns,
+// so no tick counts two hits and a stuck square cannot stall the game.
+inline void PlayToTheEnd() {
+  bool right = true;
+  for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
+    if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
+      (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
+      right = !right;
+    }
+    ConfuseForm->Timer1Timer();
+  }
+  ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
+}
+
 // The whole program as start-up builds it: the application object and the
 // six windows, fresh for every test. Start() shows the main window as Run
 // does, without entering the event loop.
@@ -47,23 +61,9 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ConfuseForm));
   }
 
-  static void Ticks(int count) {
+  void Ticks(int count) {
     for (int i = 0; i < count; ++i)
       ConfuseForm->Timer1Timer();
-  }
-
-  // One ball at a time, sides taking turns, so no tick counts two hits and a
-  // stuck square cannot stall the game.
-  static void PlayToTheEnd() {
-    bool right = true;
-    for (int tick = 0; tick < 200000 && ConfuseForm->TheEnd->isHidden(); ++tick) {
-      if (ConfuseForm->Bullet->isHidden() && ConfuseForm->Bullet2->isHidden()) {
-        (right ? ConfuseForm->FireButton : ConfuseForm->Fire2Button)->click();
-        right = !right;
-      }
-      Ticks(1);
-    }
-    ASSERT_TRUE(ConfuseForm->TheEnd->isVisible());
   }
 
   // Runs action once the next modal window is up; action closes it, and the
