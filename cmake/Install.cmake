@@ -41,7 +41,8 @@ foreach(licence MIT CC0-1.0)
   set(licence_file ${PROJECT_SOURCE_DIR}/LICENSES/${licence}.txt)
   file(READ ${licence_file} text)
   string(STRIP "${text}" text)
-  # Each line indented by one space, an empty one as a lone dot.
+  # Each line indented by one space, an empty one as a lone dot. Twice, as
+  # two empty lines in a row share the line break between them.
   string(REPLACE "\n" "\n " text "${text}")
   string(REGEX REPLACE "\n [ \t]*\n" "\n .\n" text "${text}")
   string(REGEX REPLACE "\n [ \t]*\n" "\n .\n" text "${text}")

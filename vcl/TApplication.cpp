@@ -74,10 +74,11 @@ bool Accepting(const QByteArray &host, int port, int milliseconds) {
   return accepted;
 }
 
-// A display, from DISPLAY or -display, left behind by a server that has gone would make Qt abort. A
-// local display, ":0" or "unix:0.1", is looked for on the two sockets the X
-// library tries for it; one on a host, "host:10.0", "tcp/[::1]:0", on its TCP
-// port, as after an ssh session has ended and taken its forwarding along.
+// A display, from DISPLAY or -display, left behind by a server that has
+// gone would make Qt abort. A local display, ":0" or "unix:0.1", is looked
+// for on the two sockets the X library tries for it; one on a host,
+// "host:10.0", "tcp/[::1]:0", on its TCP port, as after an ssh session has
+// ended and taken its forwarding along.
 bool XServerAnswers(const QByteArray &name) {
   const QString display = QString::fromLocal8Bit(name);
   static const QRegularExpression form("^(?:tcp/)?(.*):(\\d+)(?:\\.\\d+)?$");

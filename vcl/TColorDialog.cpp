@@ -11,9 +11,10 @@ bool TColorDialog::Execute() {
   // The picker belongs to the window it was opened from, which takes the
   // focus back when it closes.
   auto *owner = qobject_cast<QWidget *>(parent());
-  QColorDialog dialog(ToQColor(Color), owner ? owner->window() : nullptr);
+  QWidget *window = owner ? owner->window() : nullptr;
+  QColorDialog dialog(ToQColor(Color), window);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  auto *form = qobject_cast<TForm *>(owner ? owner->window() : nullptr);
+  auto *form = qobject_cast<TForm *>(window);
   if (!form)
     form = TForm::MainForm();
   if (form)

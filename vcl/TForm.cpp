@@ -182,13 +182,13 @@ void TForm::closeEvent(QCloseEvent *event) {
 bool TForm::event(QEvent *event) {
   const bool done = QMainWindow::event(event);
   switch (event->type()) {
+  case QEvent::WindowActivate:
+    HandOnActivation();
+    [[fallthrough]];
   case QEvent::Move:
   case QEvent::Resize:
-  case QEvent::WindowActivate:
     if (AwaitingFrame && Frame() != PlacedFrame)
       Place();
-    if (event->type() == QEvent::WindowActivate)
-      HandOnActivation();
     break;
   case QEvent::Hide:
     AwaitingFrame = false;
