@@ -209,9 +209,15 @@ protected:
     // field was seen.
     bool played = false;
     while (clock.elapsed() < 150000) {
+      // While a manager reparents the window into its frame, the window is
+      // briefly unmapped and has no picture.
       const QImage image = Desktop.Picture(Main);
-      if (image.isNull())
-        return false;
+      if (image.isNull()) {
+        if ((*Game)->state() == QProcess::NotRunning)
+          return false;
+        QTest::qWait(5);
+        continue;
+      }
       const int menu = image.height() - ClientHeight;
       bool ended = true;
       for (const QPoint p : {QPoint(300, 200), QPoint(500, 200), QPoint(300, 500)}) {

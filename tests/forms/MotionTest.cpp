@@ -34,10 +34,14 @@ Picture PictureNow() {
 class MotionTest : public WindowsFixture {
 protected:
   // The running game as start-up leaves it, both timers on, ready for keys.
+  // Only Pass delivers their ticks: a real one, let in by a loaded machine
+  // between two of Pass's, would change the course of the game.
   void Run() {
     ASSERT_NO_FATAL_FAILURE(Start());
-    ConfuseForm->Timer1->setEnabled(true);
-    ConfuseForm->Timer2->setEnabled(true);
+    for (TTimer *timer : {ConfuseForm->Timer1, ConfuseForm->Timer2}) {
+      timer->setInterval(0);
+      timer->setEnabled(true);
+    }
     ASSERT_NO_FATAL_FAILURE(Activate());
   }
 
