@@ -6,10 +6,10 @@
 // ended: it says so in one line and fails, without a crash or an abort that
 // crash reporters would count. And asked for its usage or its version, it
 // needs no display at all.
+#include "DesktopApplication.h"
 #include "Eventually.h"
 #include "tests/support/CaseName.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -71,10 +71,7 @@ protected:
     EXPECT_EQ(ended.out, "");
   }
 
-  int argc = 1;
-  char name[10] = "nodisplay";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   QTemporaryDir Runtime;
   QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
 };

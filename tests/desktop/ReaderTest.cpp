@@ -5,10 +5,10 @@
 // its own, with the desktop's accessibility bus, under openbox, walked by a
 // small Python program with pyatspi.
 #include "AccessibilityBus.h"
+#include "DesktopApplication.h"
 #include "RealGame.h"
 #include "XDesktop.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,10 +79,7 @@ protected:
     return all;
   }
 
-  int argc = 1;
-  char name[7] = "reader";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   AccessibilityBus Stack;
   XDesktop Desktop{{1280, 1024}};
   QProcessEnvironment Environment;

@@ -4,6 +4,7 @@
 // The real game under the tiling managers i3 (X11) and sway (Wayland), each
 // given the rule README gives for it: the window names itself as README
 // says, and floats at its designed size instead of being stretched.
+#include "DesktopApplication.h"
 #include "Eventually.h"
 #include "PrivateSession.h"
 #include "RealGame.h"
@@ -11,7 +12,6 @@
 #include "XDesktop.h"
 #include "tests/support/QtPrinting.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -61,10 +61,7 @@ protected:
 
 class I3 : public ::testing::Test, protected I3Config {
 protected:
-  int argc = 1;
-  char name[8] = "tiling";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   XDesktop Desktop{{1280, 1024}, {"i3", {"-c", Config.fileName()}}};
 };
 
@@ -157,10 +154,7 @@ protected:
   }
 
   static constexpr uid_t Nobody = 65534;
-  int argc = 1;
-  char name[8] = "tiling";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   QStringList Rules = RulesFromReadme("app_id");
   QTemporaryDir Runtime;
   PrivateSession Session;

@@ -6,6 +6,7 @@
 // nothing to complain about; under the compositors of GNOME (mutter) and
 // KDE Plasma (KWin) its windows have their designed size and their owners,
 // Pause stops the motion, and a dialog is never left out of sight.
+#include "DesktopApplication.h"
 #include "Eventually.h"
 #include "PrivateSession.h"
 #include "RealGame.h"
@@ -13,7 +14,6 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/QtPrinting.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -108,10 +108,7 @@ protected:
     return saved.isEmpty() ? QImage() : QImage(folder.filePath(saved.first()));
   }
 
-  int argc = 1;
-  char name[8] = "wayland";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   QTemporaryDir Runtime;
   QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
   QProcess Compositor;
@@ -414,10 +411,7 @@ protected:
   static const Desktop &Of(const Desktop &d) { return d; }
   static const Desktop &Of(const std::tuple<Desktop, WaylandDialog> &p) { return std::get<0>(p); }
 
-  int argc = 1;
-  char name[8] = "wayland";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   std::unique_ptr<Compositor> Server;
   std::optional<RealGame> Game;
   WaylandLog Log;

@@ -5,13 +5,13 @@
 // desktop: openbox, and the ones of KDE Plasma and Xfce. Its dialogs belong
 // to the window they were opened from, and its windows are placed by their
 // whole frames, on the screen and within reach.
+#include "DesktopApplication.h"
 #include "RealGame.h"
 #include "RealWindow.h"
 #include "XDesktop.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/QtPrinting.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -267,10 +267,7 @@ protected:
     return false;
   }
 
-  int argc = 1;
-  char name[8] = "desktop";
-  char *argv[2] = {name, nullptr};
-  QCoreApplication App{argc, argv};
+  DesktopApplication App;
   XDesktop Desktop;
   std::optional<RealGame> Game;
   WId Main = 0;
