@@ -392,7 +392,10 @@ TEST_F(MainWindowTest, ResultScreenShowsTheFiguresAndIgnoresThePanels) {
   EXPECT_FALSE(ConfuseForm->TheEnd->isHidden());
   EXPECT_FALSE(ConfuseForm->MissedBox->isHidden());
   EXPECT_FALSE(ConfuseForm->TimeBox->isHidden());
-  EXPECT_EQ(ConfuseForm->MissedBox->text(), QString::number(State().Shots - TotalHits()));
+  // Both buttons pressed at every tick: 257 shots for the 20 hits.
+  EXPECT_EQ(State().Shots, 257);
+  EXPECT_EQ(TotalHits(), 20);
+  EXPECT_EQ(ConfuseForm->MissedBox->text(), "237");
   EXPECT_EQ(ConfuseForm->TimeBox->text(), QString::number(State().Seconds));
   EXPECT_TRUE(ConfuseForm->LevelBox->isHidden());
   EXPECT_TRUE(ConfuseForm->TargetCube->isHidden());
