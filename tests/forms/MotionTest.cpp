@@ -5,6 +5,7 @@
 // finished game that stays still however Pause, New Game and Replay meet it.
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Clock.h"
 #include "tests/support/QtPrinting.h"
 
 #include <functional>
@@ -51,19 +52,18 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(ConfuseForm));
   }
 
-  // Lets time pass as the timers would deliver it: a motion tick every 15 ms
-  // while Timer1 is enabled, a clock event every full second while Timer2 is.
+  // Lets time pass as the timers would deliver it, each while it is enabled.
   void Pass(int ms) {
-    for (int t = 0; t < ms; t += 15) {
-      Clock += 15;
-      if (Clock >= 1000) {
-        Clock -= 1000;
-        if (ConfuseForm->Timer2->isEnabled())
-          emit ConfuseForm->Timer2->OnTimer();
-      }
-      if (ConfuseForm->Timer1->isEnabled())
-        emit ConfuseForm->Timer1->OnTimer();
-    }
+    Time.Pass(
+        ms,
+        [] {
+          if (ConfuseForm->Timer2->isEnabled())
+            emit ConfuseForm->Timer2->OnTimer();
+        },
+        [] {
+          if (ConfuseForm->Timer1->isEnabled())
+            emit ConfuseForm->Timer1->OnTimer();
+        });
   }
 
   // Plays one ball at a time up to the last hit, then fires both, so that the
@@ -85,7 +85,7 @@ protected:
     ASSERT_TRUE(ConfuseForm->Bullet->isVisible() || ConfuseForm->Bullet2->isVisible());
   }
 
-  int Clock = 0;
+  Clock Time;
 };
 
 // Each timer runs its handler through the form's wiring.

@@ -6,6 +6,7 @@
 // and the clock stops for Pause alone.
 #include "tests/game/GameFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/Clock.h"
 
 #include <ostream>
 #include <string>
@@ -122,21 +123,20 @@ protected:
     }
   }
 
-  // Lets time pass as the timers would deliver it: a motion tick every 15 ms
-  // while Timer1 is enabled, a clock event every full second while Timer2 is.
+  // Lets time pass as the timers would deliver it, each while it is enabled.
   void Pass(int ms) {
-    for (int t = 0; t < ms; t += 15) {
-      Clock += 15;
-      if (Clock >= 1000) {
-        Clock -= 1000;
-        if (field.IsEnabled(Switch::Timer2)) {
-          game.Timer2Timer();
-        }
-      }
-      if (field.IsEnabled(Switch::Timer1)) {
-        Tick();
-      }
-    }
+    Time.Pass(
+        ms,
+        [this] {
+          if (field.IsEnabled(Switch::Timer2)) {
+            game.Timer2Timer();
+          }
+        },
+        [this] {
+          if (field.IsEnabled(Switch::Timer1)) {
+            Tick();
+          }
+        });
   }
 
   Picture PictureNow() const {
@@ -147,7 +147,7 @@ protected:
   }
 
   bool Mark = false; // the Pause item's check mark
-  int Clock = 0;
+  Clock Time;
 };
 
 TEST_P(MotionRule, RunsOnlyWhileNeitherPausedNorFinishedNorBehindADialog) {

@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "tests/game/FakePlayfield.h"
+#include "tests/support/Clock.h"
 
 // Plays the rules as the window would run them: a motion tick every 15 ms
 // while Timer1 is enabled, a clock event every full second, and a shot on
@@ -12,7 +13,7 @@
 struct Simulation {
   FakePlayfield Field;
   game::Game Rules{Field};
-  long Ms = 0;
+  Clock Time;
   long Ticks = 0;
   long ClockEvents = 0;
 
@@ -33,15 +34,17 @@ struct Simulation {
     if (CanPress(game::Switch::Fire2Button, game::Switch::Command2Panel)) {
       Rules.Fire2ButtonClick();
     }
-    Ms += 15;
-    while (ClockEvents < Ms / 1000) {
-      Rules.Timer2Timer();
-      ++ClockEvents;
-    }
-    if (Field.IsEnabled(game::Switch::Timer1)) {
-      Rules.Timer1Timer();
-      ++Ticks;
-    }
+    Time.Step(
+        [this] {
+          Rules.Timer2Timer();
+          ++ClockEvents;
+        },
+        [this] {
+          if (Field.IsEnabled(game::Switch::Timer1)) {
+            Rules.Timer1Timer();
+            ++Ticks;
+          }
+        });
   }
 
   // Steps until the motion stops; false if it still runs after maxSteps.

@@ -24,6 +24,7 @@
 #include "forms/endofgame.h"
 #include "forms/whattodo.h"
 #include "tests/support/BrokenWiring.h"
+#include "tests/support/Clock.h"
 #include "vcl/TApplication.h"
 
 #include <QColorDialog>
@@ -570,19 +571,19 @@ private:
     }
   }
 
-  // Lets ticks of 15 ms pass: a motion tick each while Timer1 is enabled, a
-  // clock event every full second while Timer2 is.
+  // Lets ticks of 15 ms pass as the timers would deliver them, each while it
+  // is enabled.
   void Pass(int ticks) {
-    for (int i = 0; i < ticks; ++i) {
-      Clock += 15;
-      if (Clock >= 1000) {
-        Clock -= 1000;
-        if (ConfuseForm->Timer2->isEnabled())
-          emit ConfuseForm->Timer2->OnTimer();
-      }
-      if (ConfuseForm->Timer1->isEnabled())
-        Tick();
-    }
+    Time.Pass(
+        long(ticks) * Clock::TickMs,
+        [] {
+          if (ConfuseForm->Timer2->isEnabled())
+            emit ConfuseForm->Timer2->OnTimer();
+        },
+        [this] {
+          if (ConfuseForm->Timer1->isEnabled())
+            Tick();
+        });
   }
 
   void Tick() {
@@ -711,7 +712,7 @@ private:
   long Replays = 0;
   long HitsSeen = 0;
   long Restarts = 0;
-  int Clock = 0;
+  Clock Time;
   bool MainClosed = false;
   bool Ended = false;
   // The windows whose events are being run, the main window as null first.
