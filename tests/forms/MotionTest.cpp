@@ -6,13 +6,12 @@
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Clock.h"
+#include "tests/support/Courses.h"
 #include "tests/support/QtPrinting.h"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <tuple>
-#include <vector>
 
 namespace {
 
@@ -127,48 +126,6 @@ TEST_F(MotionTest, TheScreenShowsWhatTheWindowPaintsAfreshThroughAGame) {
   EXPECT_FALSE(differs());
 }
 
-// What the player does on the result screen, and the timers and Pause mark
-// that follow.
-enum class Act { Pause, NewGame, Replay };
-const char *Name(Act act) {
-  switch (act) {
-  case Act::Pause:
-    return "Pause";
-  case Act::NewGame:
-    return "NewGame";
-  case Act::Replay:
-    return "Replay";
-  }
-  return "";
-}
-
-struct Step {
-  Act act;
-  Motion after; // Timer1, Timer2, Pause mark
-};
-
-struct Course {
-  const char *Name;
-  std::vector<Step> Steps;
-};
-void PrintTo(const Course &c, std::ostream *os) {
-  *os << c.Name;
-}
-
-constexpr bool On = true;
-constexpr bool Off = false;
-
-const Course Courses[] = {
-    {"PauseTwice", {{Act::Pause, {Off, Off, On}}, {Act::Pause, {Off, On, Off}}}},
-    {"NewGameThenPauseTwice",
-     {{Act::NewGame, {Off, On, Off}}, {Act::Pause, {Off, Off, On}}, {Act::Pause, {Off, On, Off}}}},
-    {"PauseThenReplay",
-     {{Act::Pause, {Off, Off, On}}, {Act::Replay, {Off, Off, On}}, {Act::Pause, {On, On, Off}}}},
-    {"PauseTwiceThenReplay",
-     {{Act::Pause, {Off, Off, On}}, {Act::Pause, {Off, On, Off}}, {Act::Replay, {On, On, Off}}}},
-    {"Replay", {{Act::Replay, {On, On, Off}}, {Act::Pause, {Off, Off, On}}}},
-};
-
 class AfterTheEnd : public MotionTest, public ::testing::WithParamInterface<Course> {
 protected:
   void Do(Act act) {
@@ -185,6 +142,9 @@ protected:
       WhenModal([](QWidget *) { QTest::mouseClick(EndForm->Button1, Qt::LeftButton); });
       QTest::mouseClick(ConfuseForm->TheEnd, Qt::LeftButton);
       return;
+    case Act::OpenDialog:
+    case Act::CloseDialog:
+      FAIL() << Name(act) << ": the result screen's courses open no dialog";
     }
   }
 };
@@ -203,17 +163,17 @@ TEST_P(AfterTheEnd, MotionRunsOnlyWhileNeitherPausedNorFinished) {
   Pass(3000);
 
   for (const Step &step : GetParam().Steps) {
-    SCOPED_TRACE(std::string("after ") + Name(step.act));
-    ASSERT_NO_FATAL_FAILURE(Do(step.act));
-    EXPECT_EQ(MotionNow(), step.after);
+    SCOPED_TRACE(std::string("after ") + Name(step.What));
+    ASSERT_NO_FATAL_FAILURE(Do(step.What));
+    EXPECT_EQ(MotionNow(), Motion(step.Motion, step.Clock, step.Paused));
     const Picture before = PictureNow();
     const int seconds = ConfuseForm->State().Seconds;
     Pass(3000);
-    if (std::get<0>(step.after))
+    if (step.Motion)
       EXPECT_NE(ConfuseForm->TargetCube->pos(), std::get<2>(before));
     else
       EXPECT_EQ(PictureNow(), before);
-    if (std::get<1>(step.after))
+    if (step.Clock)
       EXPECT_GE(ConfuseForm->State().Seconds, seconds + 3);
     else
       EXPECT_EQ(ConfuseForm->State().Seconds, seconds);
@@ -224,6 +184,7 @@ TEST_P(AfterTheEnd, MotionRunsOnlyWhileNeitherPausedNorFinished) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motion, AfterTheEnd, ::testing::ValuesIn(Courses), CaseName<Course>);
+INSTANTIATE_TEST_SUITE_P(Motion, AfterTheEnd, ::testing::ValuesIn(ResultScreenCourses),
+                         CaseName<Course>);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/game/GameFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Clock.h"
+#include "tests/support/Courses.h"
 
 #include <ostream>
 #include <string>
@@ -20,83 +21,54 @@ using game::Switch;
 
 namespace {
 
-// What the player does, and what the window reports to the rules of it.
-enum class Act { Pause, NewGame, Replay, OpenDialog, CloseDialog };
-const char *Name(Act act) {
-  switch (act) {
-  case Act::Pause:
-    return "Pause";
-  case Act::NewGame:
-    return "NewGame";
-  case Act::Replay:
-    return "Replay";
-  case Act::OpenDialog:
-    return "OpenDialog";
-  case Act::CloseDialog:
-    return "CloseDialog";
-  }
-  return "";
-}
-
-constexpr bool On = true;
-constexpr bool Off = false;
-
-struct Step {
-  Act What;
-  bool Motion; // Timer1 afterwards
-  bool Clock;  // Timer2 afterwards
-};
-
 enum class From { Play, ResultScreen };
 
-struct Course {
+struct RuleCourse {
   const char *Name;
   From Start;
   std::vector<Step> Steps;
 };
-void PrintTo(const Course &c, std::ostream *os) {
+void PrintTo(const RuleCourse &c, std::ostream *os) {
   *os << c.Name;
 }
 
-// The first five walk the result screen as the window's own table does.
-const Course Courses[] = {
-    {"PauseTwice", From::ResultScreen, {{Act::Pause, Off, Off}, {Act::Pause, Off, On}}},
-    {"NewGameThenPauseTwice",
-     From::ResultScreen,
-     {{Act::NewGame, Off, On}, {Act::Pause, Off, Off}, {Act::Pause, Off, On}}},
-    {"PauseThenReplay",
-     From::ResultScreen,
-     {{Act::Pause, Off, Off}, {Act::Replay, Off, Off}, {Act::Pause, On, On}}},
-    {"PauseTwiceThenReplay",
-     From::ResultScreen,
-     {{Act::Pause, Off, Off}, {Act::Pause, Off, On}, {Act::Replay, On, On}}},
-    {"Replay", From::ResultScreen, {{Act::Replay, On, On}, {Act::Pause, Off, Off}}},
+// Beside the result screen as the window's test walks it: the dialogs, which
+// only the rules are told of, and the courses of a game in play.
+const RuleCourse RulesOwnCourses[] = {
     {"DialogOnTheResultScreen",
      From::ResultScreen,
-     {{Act::OpenDialog, Off, On}, {Act::CloseDialog, Off, On}}},
+     {{Act::OpenDialog, Off, On, Off}, {Act::CloseDialog, Off, On, Off}}},
     {"DialogDuringPauseOnTheResultScreen",
      From::ResultScreen,
-     {{Act::Pause, Off, Off},
-      {Act::OpenDialog, Off, Off},
-      {Act::CloseDialog, Off, Off},
-      {Act::Pause, Off, On}}},
-    {"Dialog", From::Play, {{Act::OpenDialog, Off, On}, {Act::CloseDialog, On, On}}},
+     {{Act::Pause, Off, Off, On},
+      {Act::OpenDialog, Off, Off, On},
+      {Act::CloseDialog, Off, Off, On},
+      {Act::Pause, Off, On, Off}}},
+    {"Dialog", From::Play, {{Act::OpenDialog, Off, On, Off}, {Act::CloseDialog, On, On, Off}}},
     {"DialogDuringPause",
      From::Play,
-     {{Act::Pause, Off, Off},
-      {Act::OpenDialog, Off, Off},
-      {Act::CloseDialog, Off, Off},
-      {Act::Pause, On, On}}},
+     {{Act::Pause, Off, Off, On},
+      {Act::OpenDialog, Off, Off, On},
+      {Act::CloseDialog, Off, Off, On},
+      {Act::Pause, On, On, Off}}},
     {"NewGameDuringPause",
      From::Play,
-     {{Act::Pause, Off, Off}, {Act::NewGame, Off, Off}, {Act::Pause, On, On}}},
-    {"NewGameInPlay", From::Play, {{Act::NewGame, On, On}}},
+     {{Act::Pause, Off, Off, On}, {Act::NewGame, Off, Off, On}, {Act::Pause, On, On, Off}}},
+    {"NewGameInPlay", From::Play, {{Act::NewGame, On, On, Off}}},
 };
+
+std::vector<RuleCourse> RuleCourses() {
+  std::vector<RuleCourse> all;
+  for (const Course &c : ResultScreenCourses)
+    all.push_back({c.Name, From::ResultScreen, c.Steps});
+  all.insert(all.end(), std::begin(RulesOwnCourses), std::end(RulesOwnCourses));
+  return all;
+}
 
 // Everything on the playfield that the motion could change.
 using Picture = std::tuple<int, int, int, int, bool, bool, std::string, std::string>;
 
-class MotionRule : public RulesTable<Course> {
+class MotionRule : public RulesTable<RuleCourse> {
 protected:
   // Ends the game with the left ball still in flight, as a player would.
   void Finish() {
@@ -107,11 +79,11 @@ protected:
     ASSERT_TRUE(field.At(Shape::Bullet2).Visible);
   }
 
-  void Do(Act act) {
-    switch (act) {
+  // The Pause item turns its mark over and tells the rules the mark it has.
+  void Do(const Step &step) {
+    switch (step.What) {
     case Act::Pause:
-      Mark = !Mark;
-      return game.PauseClick(Mark);
+      return game.PauseClick(step.Paused);
     case Act::NewGame:
       return game.FormShow();
     case Act::Replay:
@@ -146,7 +118,6 @@ protected:
             field.Text(Box::MissedBox),      field.Text(Box::TimeBox)};
   }
 
-  bool Mark = false; // the Pause item's check mark
   Clock Time;
 };
 
@@ -163,7 +134,7 @@ TEST_P(MotionRule, RunsOnlyWhileNeitherPausedNorFinishedNorBehindADialog) {
 
   for (const Step &step : GetParam().Steps) {
     SCOPED_TRACE(std::string("after ") + Name(step.What));
-    Do(step.What);
+    Do(step);
     EXPECT_EQ(field.IsEnabled(Switch::Timer1), step.Motion);
     EXPECT_EQ(field.IsEnabled(Switch::Timer2), step.Clock);
     const Picture before = PictureNow();
@@ -182,6 +153,7 @@ TEST_P(MotionRule, RunsOnlyWhileNeitherPausedNorFinishedNorBehindADialog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motion, MotionRule, testing::ValuesIn(Courses), CaseName<Course>);
+INSTANTIATE_TEST_SUITE_P(Motion, MotionRule, testing::ValuesIn(RuleCourses()),
+                         CaseName<RuleCourse>);
 
 } // namespace
