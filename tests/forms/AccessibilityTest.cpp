@@ -3,6 +3,7 @@
 
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/EnumName.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -125,18 +126,7 @@ TEST_F(Reading, OtherLabelsNameNothing) {
 // ---------------------------------------------------------------------------
 // Labels a player cannot see
 
-enum class Screen { Playing, Result, Replayed };
-const char *Name(Screen s) {
-  switch (s) {
-  case Screen::Playing:
-    return "Playing";
-  case Screen::Result:
-    return "Result";
-  case Screen::Replayed:
-    return "Replayed";
-  }
-  return "";
-}
+NAMED_ENUM(Screen, Playing, Result, Replayed)
 
 struct Sight {
   Screen On;

@@ -4,6 +4,7 @@
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Colors.h"
+#include "tests/support/EnumName.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QColorDialog>
@@ -58,23 +59,7 @@ const Dialog Dialogs[] = {
     {"WhatToDo", [] { return ConfuseForm->Whattodo; }, The<WhatForm>, nullptr, Qt::Key_F1},
 };
 
-enum class Way { OwnButton, Close, Escape, CloseBoxOrAltF4 };
-const char *Name(Way way) {
-  switch (way) {
-  case Way::OwnButton:
-    return "OwnButton";
-  case Way::Close:
-    return "Close";
-  case Way::Escape:
-    return "Escape";
-  case Way::CloseBoxOrAltF4:
-    return "CloseBoxOrAltF4";
-  }
-  return "";
-}
-void PrintTo(Way way, std::ostream *os) {
-  *os << Name(way);
-}
+NAMED_ENUM(Way, OwnButton, Close, Escape, CloseBoxOrAltF4)
 
 // Closes a modal form the way the player would. The close box, the system
 // menu and Alt+F4 all reach the window as the window system's close request.
@@ -102,21 +87,7 @@ void CloseBy(Way way, TForm *form, QAbstractButton *button) {
   ExpectClosed(form, Name(way));
 }
 
-enum class Before { Moving, Paused, ResultScreen };
-const char *Name(Before state) {
-  switch (state) {
-  case Before::Moving:
-    return "Moving";
-  case Before::Paused:
-    return "Paused";
-  case Before::ResultScreen:
-    return "ResultScreen";
-  }
-  return "";
-}
-void PrintTo(Before state, std::ostream *os) {
-  *os << Name(state);
-}
+NAMED_ENUM(Before, Moving, Paused, ResultScreen)
 
 class DialogsTest : public WindowsFixture {
 protected:

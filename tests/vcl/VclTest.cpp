@@ -3,6 +3,7 @@
 
 #include "ThrowingThroughQt.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/EnumName.h"
 #include "tests/support/LeftOpen.h"
 #include "vcl/TApplication.h"
 #include "vcl/TButton.h"
@@ -654,41 +655,19 @@ const FontKind FontKinds[] = {KindOf<TEdit>("Edit"), KindOf<TLabel>("Label"),
                               KindOf<TButton>("Button")};
 
 // Where the control stands while its font is set, height first, then bold.
-enum class Steps { WhileHidden, HiddenAgain, WindowNotOpen, ShownBetween };
+NAMED_ENUM(Steps, WhileHidden, HiddenAgain, WindowNotOpen, ShownBetween)
 const Steps AllSteps[] = {Steps::WhileHidden, Steps::HiddenAgain, Steps::WindowNotOpen,
                           Steps::ShownBetween};
-const char *Name(Steps s) {
-  switch (s) {
-  case Steps::WhileHidden:
-    return "WhileHidden";
-  case Steps::HiddenAgain:
-    return "HiddenAgain";
-  case Steps::WindowNotOpen:
-    return "WindowNotOpen";
-  case Steps::ShownBetween:
-    return "ShownBetween";
-  }
-  return "";
-}
 
 void PrintTo(const FontKind &kind, std::ostream *os) {
   *os << kind.Name;
 }
-void PrintTo(Steps steps, std::ostream *os) {
-  *os << Name(steps);
-}
 
 // Whether the control gets its text before its font or after it.
-enum class Text { First, Last };
-const char *Name(Text t) {
-  return t == Text::First ? "TextFirst" : "TextLast";
-}
-void PrintTo(Text t, std::ostream *os) {
-  *os << Name(t);
-}
+NAMED_ENUM(TextOrder, TextFirst, TextLast)
 
 class FontSteps : public Vcl,
-                  public ::testing::WithParamInterface<std::tuple<FontKind, Steps, Text>> {
+                  public ::testing::WithParamInterface<std::tuple<FontKind, Steps, TextOrder>> {
 protected:
   // A window holding one control, made once the window has the given font.
   // The control takes no focus, so no cursor or focus frame differs between
@@ -717,7 +696,7 @@ protected:
 
 TEST_P(FontSteps, LooksLikeAControlMadeWithTheFinalFont) {
   const auto &[kind, steps, textOrder] = GetParam();
-  const bool textFirst = textOrder == Text::First;
+  const bool textFirst = textOrder == TextOrder::TextFirst;
   const QString text = "42 hit";
 
   // Made in the final font, which it takes from its window.
@@ -753,11 +732,11 @@ TEST_P(FontSteps, LooksLikeAControlMadeWithTheFinalFont) {
   EXPECT_TRUE(stepped.Picture() == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vcl, FontSteps,
-                         ::testing::Combine(::testing::ValuesIn(FontKinds),
-                                            ::testing::ValuesIn(AllSteps),
-                                            ::testing::Values(Text::First, Text::Last)),
-                         CaseName<FontSteps::ParamType>);
+INSTANTIATE_TEST_SUITE_P(
+    Vcl, FontSteps,
+    ::testing::Combine(::testing::ValuesIn(FontKinds), ::testing::ValuesIn(AllSteps),
+                       ::testing::Values(TextOrder::TextFirst, TextOrder::TextLast)),
+    CaseName<FontSteps::ParamType>);
 
 namespace {
 
@@ -813,13 +792,7 @@ const ShapeCase ShapeCases[] = {
 
 // Whether the change waits for the event loop to paint it, or is made in a
 // frame that paints it as it closes.
-enum class Painting { Posted, InFrame };
-const char *Name(Painting p) {
-  return p == Painting::Posted ? "Posted" : "InFrame";
-}
-void PrintTo(Painting p, std::ostream *os) {
-  *os << Name(p);
-}
+NAMED_ENUM(Painting, Posted, InFrame)
 
 class ShapeRepaint : public Vcl,
                      public ::testing::WithParamInterface<std::tuple<ShapeCase, Painting>> {};
