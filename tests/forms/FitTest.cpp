@@ -5,6 +5,7 @@
 // keeps clear of the other controls, at whatever scale the desktop asks for
 // (ctest runs this at QT_SCALE_FACTOR 1, 1.5 and 2), measured on the pixels
 // the text puts on the screen.
+#include "Designed.h"
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/QtPrinting.h"
@@ -17,61 +18,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
-#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-struct Text {
-  const char *Form;
-  TForm *(*form)();
-  const char *Control;
-  QRect Designed;              // in the parent's client area
-  const char *Shown = nullptr; // for boxes: the widest the game writes into them
-};
-std::string Name(const Text &t) {
-  return std::string(t.Form) + "_" + t.Control;
+// Every control that shows a text of its own: a label that has one, a
+// button, a box the game writes into.
+std::vector<Placed> Texts() {
+  std::vector<Placed> texts;
+  for (const Placed &p : EveryControl()) {
+    const std::string_view kind = p.Control.Kind;
+    if ((kind == "TLabel" && p.Control.Text && *p.Control.Text) || kind == "TButton" ||
+        p.Control.Shown)
+      texts.push_back(p);
+  }
+  return texts;
 }
-void PrintTo(const Text &t, std::ostream *os) {
-  *os << t.Form << '.' << t.Control;
-}
-
-// clang-format off
-const Text Texts[] = {
-  {"ConfuseForm", The<ConfuseForm>, "Label3", {352, 12, 43, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "Label4", {288, 48, 103, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "Label5", {444, 48, 38, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "Label6", {288, 84, 103, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "Label7", {456, 84, 117, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "Label1", {20, 20, 77, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "Label2", {24, 20, 77, 16}},
-  {"ConfuseForm", The<ConfuseForm>, "FireButton", {20, 280, 75, 25}},
-  {"ConfuseForm", The<ConfuseForm>, "Fire2Button", {24, 280, 75, 25}},
-  {"ConfuseForm", The<ConfuseForm>, "HitBox", {36, 40, 37, 21}, "20"},
-  {"ConfuseForm", The<ConfuseForm>, "Hit2Box", {40, 40, 41, 21}, "20"},
-  {"ConfuseForm", The<ConfuseForm>, "LevelBox", {396, 0, 29, 32}, "3"},
-  {"ConfuseForm", The<ConfuseForm>, "TheEnd", {264, 256, 273, 65}},
-  {"ConfuseForm", The<ConfuseForm>, "MissedBox", {396, 40, 41, 28}, "888"},
-  {"ConfuseForm", The<ConfuseForm>, "TimeBox", {396, 80, 57, 28}, "8888"},
-  {"ColourForm", The<ColourForm>, "Label1", {48, 12, 37, 13}},
-  {"ColourForm", The<ColourForm>, "Label2", {128, 12, 60, 13}},
-  {"ColourForm", The<ColourForm>, "LSButton", {32, 36, 75, 25}},
-  {"ColourForm", The<ColourForm>, "RSButton", {32, 72, 75, 25}},
-  {"ColourForm", The<ColourForm>, "LBButton", {32, 108, 75, 25}},
-  {"ColourForm", The<ColourForm>, "RBButton", {32, 144, 75, 25}},
-  {"ColourForm", The<ColourForm>, "Button1", {60, 188, 75, 25}},
-  {"EndForm", The<EndForm>, "Button1", {20, 20, 75, 25}},
-  {"EndForm", The<EndForm>, "Button2", {104, 20, 75, 25}},
-  {"AboutForm", The<AboutForm>, "Label1", {24, 16, 208, 13}},
-  {"AboutForm", The<AboutForm>, "Label3", {104, 80, 53, 13}},
-  {"AboutForm", The<AboutForm>, "Label4", {92, 60, 73, 13}},
-  {"AboutForm", The<AboutForm>, "Label5", {52, 32, 151, 13}},
-  {"AboutForm", The<AboutForm>, "Button1", {92, 104, 75, 25}},
-  {"BestForm", The<BestForm>, "Label1", {132, 80, 208, 13}},
-  {"BestForm", The<BestForm>, "OKButton", {140, 176, 75, 25}},
-  {"BestForm", The<BestForm>, "ClearButton", {240, 176, 75, 25}},
-};
-// clang-format on
 
 // The widget as it paints itself, on nothing, at the screen's pixel ratio.
 QImage Painted(QWidget *w) {
@@ -130,7 +93,7 @@ bool Within(const QWidget *w, const QWidget *ancestor) {
   return false;
 }
 
-class Fit : public WindowsFixture, public ::testing::WithParamInterface<Text> {
+class Fit : public WindowsFixture, public ::testing::WithParamInterface<Placed> {
 protected:
   void Open(TForm *form) {
     if (form == ConfuseForm) {
@@ -147,14 +110,14 @@ protected:
 };
 
 TEST_P(Fit, TextStaysInItsDesignedBoxClearOfEveryOtherControl) {
-  const Text &t = GetParam();
-  TForm *form = t.form();
+  const ControlCase &c = GetParam().Control;
+  TForm *form = GetParam().In->Form();
   ASSERT_NO_FATAL_FAILURE(Open(form));
-  auto *w = form->findChild<QWidget *>(t.Control);
+  auto *w = form->findChild<QWidget *>(c.Name);
   ASSERT_NE(w, nullptr);
   QWidget *client = form->centralWidget();
-  const QRect designed = t.Designed.translated(w->parentWidget()->mapTo(client, QPoint()));
-  const QRect ink = InkOf(w, t.Shown).translated(w->mapTo(client, QPoint()));
+  const QRect designed = c.Bounds.translated(w->parentWidget()->mapTo(client, QPoint()));
+  const QRect ink = InkOf(w, c.Shown).translated(w->mapTo(client, QPoint()));
   ASSERT_FALSE(ink.isEmpty()) << "no text painted";
 
   EXPECT_TRUE(designed.contains(ink))
@@ -185,7 +148,7 @@ TEST_P(Fit, TextStaysInItsDesignedBoxClearOfEveryOtherControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Fit, ::testing::ValuesIn(Texts), CaseName<Text>);
+INSTANTIATE_TEST_SUITE_P(Windows, Fit, ::testing::ValuesIn(Texts()), CaseName<Placed>);
 
 class MemoFit : public WindowsFixture {};
 
