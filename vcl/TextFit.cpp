@@ -24,8 +24,9 @@ QFont Fitted(QFont font, const QStringList &lines, qreal width) {
   const QFontMetricsF closer(one), closest(two);
   qreal spacing = 0;
   for (const QString &line : lines) {
-    const qreal perPixel = closer.horizontalAdvance(line) - closest.horizontalAdvance(line);
-    const qreal over = closer.horizontalAdvance(line) + perPixel - width;
+    const qreal spaced = closer.horizontalAdvance(line);
+    const qreal perPixel = spaced - closest.horizontalAdvance(line);
+    const qreal over = spaced + perPixel - width;
     if (over > 0 && perPixel > 0)
       spacing = std::min(spacing, -over / perPixel);
   }
