@@ -100,7 +100,7 @@ std::string Usage() {
 }
 
 // What was asked for, on standard output; a write that fails, as to a full
-// disk or a closed pipe, is a failure.
+// disk or a closed standard output, is a failure.
 int Write(const std::string &text) {
   const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
   if (written)
