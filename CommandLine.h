@@ -6,8 +6,11 @@
 #include <optional>
 
 // Reads the command line before Qt starts, so that asking for the usage or
-// the version needs no display: the status to end with at once after
-// printing what was asked (0) or the usage for a mistake (2), or nothing
-// when the game is to start. Qt's own options are known here and left in
-// argv for the application object.
-std::optional<int> ReadCommandLine(int argc, char **argv);
+// the version needs no display. Gives the status to end with at once: 0
+// once the usage or the version is written, 1 when it could not be, 2 for a
+// mistake, told on standard error; nothing when the game is to start.
+//
+// Qt's options are left for the application object in the two-word form
+// Qt reads, "-platform xcb", also when given as "--platform=xcb": argc and
+// argv are then those of a copy that lasts as long as the program.
+std::optional<int> ReadCommandLine(int &argc, char **&argv);

@@ -14,7 +14,8 @@ set(ZANDORIL_MAINTAINER "Zandoril developers"
 include(cmake/Metainfo.cmake)
 set(metainfo_template ${PROJECT_SOURCE_DIR}/data/${ZANDORIL_ID}.metainfo.xml.in)
 set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG)
-zandoril_write_metainfo(${metainfo_template} ${changelog} ${ZANDORIL_ID}.metainfo.xml)
+zandoril_write_metainfo(${metainfo_template} ${changelog} ${PROJECT_SOURCE_DIR}/data/description.txt
+                        ${ZANDORIL_ID}.metainfo.xml)
 
 # The manual page, the changelog and the copyright, as Debian keeps them.
 set(doc ${CMAKE_CURRENT_BINARY_DIR}/doc)
@@ -25,7 +26,8 @@ configure_file(docs/zandoril.6.in ${doc}/zandoril.6 @ONLY)
 zandoril_write_debian_changelog(${doc}/changelog "${ZANDORIL_MAINTAINER}")
 
 # Debian's machine-readable form, with the licences' texts from LICENSES/:
-# everything is MIT but the data the desktop reads, which is CC0.
+# everything is MIT but the data the desktop reads, which is CC0, and the
+# description it is made from.
 set(copyright "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Zandoril
 
@@ -33,7 +35,7 @@ Files: *
 Copyright: 2026 Zandoril developers
 License: MIT
 
-Files: data/${ZANDORIL_ID}.desktop data/${ZANDORIL_ID}.metainfo.xml.in
+Files: data/${ZANDORIL_ID}.desktop data/${ZANDORIL_ID}.metainfo.xml.in data/description.txt
 Copyright: 2026 Zandoril developers
 License: CC0-1.0
 ")
@@ -81,11 +83,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zandoril)
 set(CPACK_PACKAGE_VENDOR "Zandoril")
 set(CPACK_PACKAGE_CONTACT "${ZANDORIL_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-sided shooting game: hit the bouncing squares")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Two rounded squares bounce up and down a white playfield between two black
-panels; each panel's Fire! button sends a red ball across at the square on
-the other side. Twenty hits end the game.")
+# From data/description.txt, as --help, the manual page and the metainfo.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${ZANDORIL_SUMMARY}")
+set(CPACK_PACKAGE_DESCRIPTION "${ZANDORIL_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 # A game's binary is in /usr/games for Debian; the package moves it there.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianGames.cmake)

@@ -32,6 +32,9 @@ bool TButton::focusNextPrevChild(bool next) {
 // disabled either.
 void TButton::paintEvent(QPaintEvent *) {
   QStylePainter painter(this);
+  // A painter writes in the application's direction, which Qt's translation
+  // may turn; the caption keeps the button's.
+  painter.setLayoutDirection(layoutDirection());
   QStyleOptionButton option;
   initStyleOption(&option);
   if (!testAttribute(Qt::WA_ForceDisabled))

@@ -12,11 +12,19 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <optional>
+
+// The forms were designed left to right and stay so in every language,
+// whichever direction Qt's translation gives the application and so Qt's own
+// windows.
+TForm::TForm(QWidget *parent) : QMainWindow(parent) {
+  setLayoutDirection(Qt::LeftToRight);
+}
 
 TForm::~TForm() {
   if (Main == this)
@@ -31,6 +39,10 @@ void TForm::setFontHeight(int height) {
 }
 
 void TForm::Loaded() {
+  // The menu bar's menus are windows of their own, which take the
+  // application's direction; the filter turns each as it is polished.
+  if (QWidget *bar = menuWidget())
+    bar->installEventFilter(this);
   for (QAction *item : findChildren<QAction *>()) {
     const QVariant shortCut = item->property("ShortCut");
     if (shortCut.isValid())
@@ -106,6 +118,11 @@ bool TForm::eventFilter(QObject *watched, QEvent *event) {
       static_cast<QWidget *>(watched)->isWindow() && windowHandle()) {
     if (QWindow *window = static_cast<QWidget *>(watched)->windowHandle())
       window->setTransientParent(event->type() == QEvent::Show ? windowHandle() : nullptr);
+  }
+  // A menu of the menu bar, before it is first shown (see Loaded).
+  if (event->type() == QEvent::ChildPolished && watched == menuWidget()) {
+    if (auto *menu = qobject_cast<QMenu *>(static_cast<QChildEvent *>(event)->child()))
+      menu->setLayoutDirection(Qt::LeftToRight);
   }
   return QMainWindow::eventFilter(watched, event);
 }

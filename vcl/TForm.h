@@ -17,7 +17,7 @@ public:
   enum TBorderStyle { bsSizeable, bsSingle, bsDialog };
   enum TPosition { poDesigned, poScreenCenter };
 
-  explicit TForm(QWidget *parent = nullptr) : QMainWindow(parent) {}
+  explicit TForm(QWidget *parent = nullptr);
   ~TForm() override;
 
   // The main form, the first one the application creates: the others are

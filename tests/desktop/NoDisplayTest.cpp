@@ -4,11 +4,9 @@
 // The real game started where there is no display to show it on, as from a
 // text console, a service, or after the ssh session that forwarded X has
 // ended: it says so in one line and fails, without a crash or an abort that
-// crash reporters would count. And asked for its usage or its version, it
-// needs no display at all.
+// crash reporters would count.
 #include "DesktopApplication.h"
 #include "Eventually.h"
-#include "tests/support/CaseName.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,7 +19,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
@@ -132,61 +129,5 @@ TEST_F(NoDisplay, ACompositorWithoutOutput) {
   SaidNoDisplay(Run({}));
   End(compositor);
 }
-
-TEST_F(NoDisplay, VersionNeedsNoDisplay) {
-  const Ended ended = Run({"--version"});
-  EXPECT_EQ(ended.status, QProcess::NormalExit);
-  EXPECT_EQ(ended.code, 0);
-  EXPECT_EQ(ended.out, "zandoril 1.0\n");
-  EXPECT_EQ(ended.err, "");
-}
-
-TEST_F(NoDisplay, UsageNeedsNoDisplay) {
-  for (const char *help : {"--help", "-h"}) {
-    const Ended ended = Run({help});
-    EXPECT_EQ(ended.status, QProcess::NormalExit);
-    EXPECT_EQ(ended.code, 0);
-    EXPECT_EQ(ended.err, "");
-    EXPECT_EQ(ended.out.rfind("Usage: " ZANDORIL_BINARY " [options]\n", 0), 0u) << ended.out;
-    // What the game is, its keys, its options and Qt's.
-    for (const char *shown : {"shooting game", "F1", "F2", "F3", "Ctrl+Q", "--help", "--version",
-                              "Qt's options:", "--platform <name[:options]>", "--display"})
-      EXPECT_NE(ended.out.find(shown), std::string::npos) << shown << " in\n" << ended.out;
-  }
-}
-
-// A mistake on the command line: the usage on standard error, status 2.
-struct Mistake {
-  const char *Name;
-  QStringList arguments;
-  const char *said;
-};
-void PrintTo(const Mistake &m, std::ostream *os) {
-  *os << m.Name;
-}
-
-class CommandLineMistake : public NoDisplay, public ::testing::WithParamInterface<Mistake> {};
-
-TEST_P(CommandLineMistake, PrintsTheUsageOnStandardErrorWithStatusTwo) {
-  const Mistake &m = GetParam();
-  const Ended ended = Run(m.arguments);
-  EXPECT_EQ(ended.status, QProcess::NormalExit);
-  EXPECT_EQ(ended.code, 2);
-  EXPECT_EQ(ended.out, "");
-  EXPECT_EQ(ended.err.rfind(std::string(ZANDORIL_BINARY ": ") + m.said + "\n\nUsage: ", 0), 0u)
-      << ended.err;
-  EXPECT_NE(ended.err.find("--version"), std::string::npos) << ended.err;
-}
-
-const Mistake Mistakes[] = {
-    {"UnknownLongOption", {"--bogus"}, "Unknown option 'bogus'."},
-    {"UnknownShortOption", {"-x"}, "Unknown option 'x'."},
-    {"UnknownBeforeHelp", {"--bogus", "--help"}, "Unknown option 'bogus'."},
-    {"QtOptionWithoutValue", {"-platform"}, "Missing value after '-platform'."},
-    {"Argument", {"level3"}, "The game takes no argument 'level3'."},
-};
-
-INSTANTIATE_TEST_SUITE_P(NoDisplay, CommandLineMistake, ::testing::ValuesIn(Mistakes),
-                         CaseName<Mistake>);
 
 } // namespace

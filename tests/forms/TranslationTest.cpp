@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zandoril developers
 // SPDX-License-Identifier: MIT
 
-// Qt's own windows speak the desktop's language; the game's texts stay as
-// designed in every language.
+// Qt's own windows speak the desktop's language and run in its direction;
+// the game's texts and forms stay as designed in every language, left to
+// right in those written right to left too.
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,8 +20,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -30,20 +35,26 @@ struct Language {
   const char *Lang; // for LANG, nullptr to leave the environment alone
   std::optional<QLocale> Default;
   const char *BasicColors, *Cancel;
+  Qt::LayoutDirection Direction; // Qt's own windows'
 };
 void PrintTo(const Language &l, std::ostream *os) {
   *os << l.Name;
 }
 
 const Language Languages[] = {
-    {"GermanLang", "de_DE.UTF-8", std::nullopt, "Grundfar&ben", "Abbrechen"},
+    {"GermanLang", "de_DE.UTF-8", std::nullopt, "Grundfar&ben", "Abbrechen", Qt::LeftToRight},
     {"GermanDefault", nullptr, QLocale(QLocale::German, QLocale::Germany), "Grundfar&ben",
-     "Abbrechen"},
-    {"DutchLang", "nl_NL.UTF-8", std::nullopt, "&Basiskleuren", "Annuleren"},
-    {"FrenchLang", "fr_FR.UTF-8", std::nullopt, "Couleurs de &base", "Annuler"},
-    {"EnglishLang", "en_GB.UTF-8", std::nullopt, "&Basic colors", "Cancel"},
-    {"NoLanguage", "C.UTF-8", std::nullopt, "&Basic colors", "Cancel"},
+     "Abbrechen", Qt::LeftToRight},
+    {"DutchLang", "nl_NL.UTF-8", std::nullopt, "&Basiskleuren", "Annuleren", Qt::LeftToRight},
+    {"FrenchLang", "fr_FR.UTF-8", std::nullopt, "Couleurs de &base", "Annuler", Qt::LeftToRight},
+    {"ArabicLang", "ar_EG.UTF-8", std::nullopt, "الألوان الأ&ساسيّة", "ألغِ", Qt::RightToLeft},
+    {"HebrewLang", "he_IL.UTF-8", std::nullopt, "&צבעים בסיסיים", "ביטול", Qt::RightToLeft},
+    {"EnglishLang", "en_GB.UTF-8", std::nullopt, "&Basic colors", "Cancel", Qt::LeftToRight},
+    {"NoLanguage", "C.UTF-8", std::nullopt, "&Basic colors", "Cancel", Qt::LeftToRight},
 };
+
+TForm *(*const Forms[])() = {The<ConfuseForm>, The<AboutForm>, The<WhatForm>,
+                             The<BestForm>,    The<EndForm>,   The<ColourForm>};
 
 // Every text the player meets in the six windows, named by where it shows.
 QStringList GameTexts() {
@@ -140,6 +151,29 @@ TEST_P(Translation, GameTextsStayAsDesigned) {
   ASSERT_GT(designed.size(), 50);
   ASSERT_NO_FATAL_FAILURE(StartIn(&GetParam()));
   EXPECT_EQ(GameTexts(), designed);
+}
+
+// Every widget of the six forms, their menus among them, lays out left to
+// right, and each form draws as it does in no language; Qt's own windows,
+// which take the application's direction, follow the language.
+TEST_P(Translation, FormsStayLeftToRight) {
+  ASSERT_NO_FATAL_FAILURE(StartIn(nullptr));
+  std::vector<QImage> designed;
+  for (TForm *(*form)() : Forms)
+    designed.push_back(form()->grab().toImage());
+  ASSERT_NO_FATAL_FAILURE(StartIn(&GetParam()));
+  EXPECT_EQ(QGuiApplication::layoutDirection(), GetParam().Direction);
+  for (std::size_t i = 0; i < std::size(Forms); ++i) {
+    TForm *form = Forms[i]();
+    const std::string name = form->objectName().toStdString();
+    EXPECT_TRUE(form->isLeftToRight()) << name;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+      w->ensurePolished(); // as before it is first shown
+      EXPECT_TRUE(w->isLeftToRight()) << name << "." << w->objectName().toStdString() << " ("
+                                      << w->metaObject()->className() << ")";
+    }
+    EXPECT_TRUE(form->grab().toImage() == designed[i]) << name << " draws otherwise";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translation, ::testing::ValuesIn(Languages),

@@ -1,0 +1,77 @@
+# SPDX-FileCopyrightText: 2026 Zandoril developers
+# SPDX-License-Identifier: MIT
+# Reads the game's description, data/description.txt, and gives it in the
+# forms each place that shows it needs. Included by the build, and by
+# Metainfo.cmake when the tests run it as a script.
+
+# Sets ZANDORIL_SUMMARY as written, ZANDORIL_SUMMARY_TITLE with a capital,
+# and the paragraphs as ZANDORIL_DESCRIPTION (plain, line breaks kept),
+# ZANDORIL_DESCRIPTION_ROFF (a manual page's) and ZANDORIL_DESCRIPTION_XML
+# (AppStream's <p> elements).
+function(zandoril_read_description file)
+  file(READ ${file} text)
+  if(text MATCHES "\\\\")
+    message(FATAL_ERROR "${file}: plain text only, without backslashes")
+  endif()
+  # A semicolon would split CMake's list of lines: it stands aside meanwhile.
+  string(ASCII 1 semicolon)
+  string(REPLACE ";" "${semicolon}" text "${text}")
+  string(REGEX REPLACE "\n+$" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(summary "")
+  set(paragraphs "")
+  set(paragraph "")
+  foreach(line IN LISTS lines)
+    string(LENGTH "${line}" length)
+    if(length GREATER 79)
+      message(FATAL_ERROR "${file}: a line longer than 79 characters: ${line}")
+    endif()
+    if(line MATCHES "^#")
+      continue()
+    elseif(summary STREQUAL "")
+      set(summary "${line}")
+    elseif(line STREQUAL "")
+      if(NOT paragraph STREQUAL "")
+        list(APPEND paragraphs "${paragraph}")
+      endif()
+      set(paragraph "")
+    elseif(paragraph STREQUAL "")
+      set(paragraph "${line}")
+    else()
+      string(APPEND paragraph "\n${line}")
+    endif()
+  endforeach()
+  list(APPEND paragraphs "${paragraph}")
+
+  set(plain "")
+  set(roff "")
+  set(xml "")
+  foreach(paragraph IN LISTS paragraphs)
+    if(NOT plain STREQUAL "")
+      string(APPEND plain "\n\n")
+      string(APPEND roff "\n.PP\n")
+    endif()
+    string(APPEND plain "${paragraph}")
+    # A line that starts with a dot or a quote would be a request.
+    string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" lines "${paragraph}")
+    string(APPEND roff "${lines}")
+    string(REPLACE "&" "&amp;" lines "${paragraph}")
+    string(REPLACE "<" "&lt;" lines "${lines}")
+    string(REPLACE ">" "&gt;" lines "${lines}")
+    string(REPLACE "\n" "\n      " lines "${lines}")
+    string(APPEND xml "    <p>\n      ${lines}\n    </p>\n")
+  endforeach()
+
+  foreach(form summary plain roff xml)
+    string(REPLACE "${semicolon}" ";" ${form} "${${form}}")
+  endforeach()
+  string(SUBSTRING "${summary}" 0 1 first)
+  string(SUBSTRING "${summary}" 1 -1 rest)
+  string(TOUPPER "${first}" first)
+  set(ZANDORIL_SUMMARY "${summary}" PARENT_SCOPE)
+  set(ZANDORIL_SUMMARY_TITLE "${first}${rest}" PARENT_SCOPE)
+  set(ZANDORIL_DESCRIPTION "${plain}" PARENT_SCOPE)
+  set(ZANDORIL_DESCRIPTION_ROFF "${roff}" PARENT_SCOPE)
+  set(ZANDORIL_DESCRIPTION_XML "${xml}" PARENT_SCOPE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+endfunction()
