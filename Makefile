@@ -31,11 +31,12 @@ build: dev-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# What a player needs: the game alone, in a tree of its own, no test built.
+# What a player needs: the game alone, in a tree of its own, no test built,
+# and no warning of a newer compiler in the way.
 GAME_BUILD ?= build-game
 
 game: game-deps
-	cmake -S . -B $(GAME_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DZANDORIL_WERROR=ON
+	cmake -S . -B $(GAME_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 	cmake --build $(GAME_BUILD) -j $(JOBS) --target zandoril
 
 run: game
