@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Zandoril developers
 # SPDX-License-Identifier: MIT
 # Reads the releases from CHANGELOG and writes them as the Debian changelog
-# and as the metainfo's releases, so that the two cannot disagree.
+# and as the metainfo's releases, so that the two cannot disagree. The
+# Makefile reads the newest release's date from the same lines for
+# SOURCE_DATE_EPOCH, as dpkg reads it from the Debian changelog.
 
 # Leaves a file that says the same alone, so that nothing made from it is
 # made again.

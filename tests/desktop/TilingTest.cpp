@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The real game under the tiling managers i3 (X11) and sway (Wayland), each
-// given the rule README gives for it: the window names itself as README
-// says, and floats at its designed size instead of being stretched.
+// given the rule docs/desktops.md gives for it: the window names itself as
+// that page says, and floats at its designed size instead of being stretched.
 #include "DesktopApplication.h"
 #include "Eventually.h"
 #include "PrivateSession.h"
@@ -32,19 +32,19 @@ constexpr const char *MainTitle = "Shoot the squares!";
 // The client area as designed, below a menu bar of one line.
 constexpr QSize Designed(825, 574 + 18);
 
-// The lines of README's rules that name this criterion.
-QStringList RulesFromReadme(const QString &criterion) {
-  QFile readme(ZANDORIL_SOURCE_DIR "/README.md");
-  if (!readme.open(QIODevice::ReadOnly | QIODevice::Text))
+// The lines of docs/desktops.md's rules that name this criterion.
+QStringList RulesFromDocs(const QString &criterion) {
+  QFile page(ZANDORIL_SOURCE_DIR "/docs/desktops.md");
+  if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
     return {};
   QStringList rules;
-  for (const QString &line : QString::fromUtf8(readme.readAll()).split('\n'))
+  for (const QString &line : QString::fromUtf8(page.readAll()).split('\n'))
     if (line.trimmed().startsWith("for_window [" + criterion + "="))
       rules << line.trimmed();
   return rules;
 }
 
-// i3 with README's rule, in a configuration of its own.
+// i3 with the page's rule, in a configuration of its own.
 class I3Config {
 protected:
   I3Config() {
@@ -55,7 +55,7 @@ protected:
       Config.close();
     }
   }
-  QStringList Rules = RulesFromReadme("class");
+  QStringList Rules = RulesFromDocs("class");
   QTemporaryFile Config;
 };
 
@@ -65,8 +65,8 @@ protected:
   XDesktop Desktop{{1280, 1024}, {"i3", {"-c", Config.fileName()}}};
 };
 
-TEST_F(I3, TheRuleInReadmeFloatsTheMainWindowAtItsDesignedSize) {
-  ASSERT_FALSE(Rules.isEmpty()) << "README gives no rule for i3";
+TEST_F(I3, TheRuleInTheDocsFloatsTheMainWindowAtItsDesignedSize) {
+  ASSERT_FALSE(Rules.isEmpty()) << "docs/desktops.md gives no rule for i3";
   if (!Desktop.Ready())
     GTEST_SKIP() << "i3 did not start: " << Desktop.ManagerOutput().toStdString();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -91,7 +91,7 @@ TEST_F(I3, TheRuleInReadmeFloatsTheMainWindowAtItsDesignedSize) {
 class Sway : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_FALSE(Rules.isEmpty()) << "README gives no rule for sway";
+    ASSERT_FALSE(Rules.isEmpty()) << "docs/desktops.md gives no rule for sway";
     ASSERT_TRUE(Runtime.isValid() && Session.Ready());
     QFile config(Runtime.filePath("config"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -155,13 +155,13 @@ protected:
 
   static constexpr uid_t Nobody = 65534;
   DesktopApplication App;
-  QStringList Rules = RulesFromReadme("app_id");
+  QStringList Rules = RulesFromDocs("app_id");
   QTemporaryDir Runtime;
   PrivateSession Session;
   QProcess Compositor;
 };
 
-TEST_F(Sway, TheRuleInReadmeFloatsTheMainWindowAtItsDesignedSize) {
+TEST_F(Sway, TheRuleInTheDocsFloatsTheMainWindowAtItsDesignedSize) {
   QProcessEnvironment environment = Session.Environment(QProcessEnvironment::systemEnvironment());
   environment.insert("QT_QPA_PLATFORM", "wayland");
   environment.insert("WAYLAND_DISPLAY", Runtime.filePath("wayland-1"));
