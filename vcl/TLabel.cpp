@@ -3,6 +3,7 @@
 
 #include "vcl/TLabel.h"
 
+#include "vcl/TForm.h"
 #include "vcl/TextFit.h"
 
 #include <QAccessible>
@@ -71,6 +72,10 @@ bool TLabel::Legible() const {
   return palette().color(foregroundRole()) != palette().color(backgroundRole());
 }
 
+void TLabel::Loaded() {
+  FitText();
+}
+
 // Until the label is first polished its font may still be on the way to its
 // final form; measuring each step would load fonts that nothing keeps.
 void TLabel::changeEvent(QEvent *event) {
@@ -90,14 +95,21 @@ bool TLabel::event(QEvent *event) {
 
 // A text wider than designed is drawn closer together; a line taller than
 // designed starts higher, in the room its font leaves above the letters.
-// Both settle at once: the font set here fits already.
+// Both settle at once: the font set here fits already. A form being built
+// sets texts and fonts in any order; its labels fit once it is loaded.
 void TLabel::FitText() {
+  const auto *form = qobject_cast<const TForm *>(window());
+  if (Fitting || (form && form->Loading()))
+    return;
   if (Designed.isEmpty())
     Designed = size();
   if (testAttribute(Qt::WA_WState_Polished) && !Designed.isEmpty()) {
     const QFont fitted = Fitted(font(), {text()}, Designed.width());
-    if (fitted.letterSpacing() != font().letterSpacing())
+    if (fitted.letterSpacing() != font().letterSpacing()) {
+      Fitting = true;
       setFont(fitted);
+      Fitting = false;
+    }
     const int taller = fontMetrics().height() - Designed.height();
     setContentsMargins(0, -std::max(0, taller), 0, 0);
   }

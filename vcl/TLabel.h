@@ -21,6 +21,9 @@ public:
   // of what lies behind it.
   bool Legible() const;
 
+  // Sizes the label to its text once its form is built.
+  void Loaded();
+
 protected:
   void changeEvent(QEvent *event) override;
   bool event(QEvent *event) override;
@@ -30,5 +33,6 @@ private:
   void TellLegibility();
 
   bool WasLegible = true;
-  QSize Designed; // the box it had before it first fitted its text: the form description's
+  bool Fitting = false; // while it sets the font it has fitted
+  QSize Designed;       // the box it had before it first fitted its text: the form description's
 };
