@@ -5,7 +5,6 @@
 
 #include "vcl/Placement.h"
 #include "vcl/TControl.h"
-#include "vcl/TLabel.h"
 #include "vcl/TMainMenu.h"
 
 #include <QApplication>
@@ -52,8 +51,6 @@ void TForm::Loaded() {
   }
   PaintColor();
   IsLoaded = true;
-  for (TLabel *label : findChildren<TLabel *>())
-    label->Loaded();
 }
 
 void TForm::setColor(TColor color) {

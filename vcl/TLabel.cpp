@@ -72,10 +72,6 @@ bool TLabel::Legible() const {
   return palette().color(foregroundRole()) != palette().color(backgroundRole());
 }
 
-void TLabel::Loaded() {
-  FitText();
-}
-
 // Until the label is first polished its font may still be on the way to its
 // final form; measuring each step would load fonts that nothing keeps.
 void TLabel::changeEvent(QEvent *event) {
@@ -96,7 +92,8 @@ bool TLabel::event(QEvent *event) {
 // A text wider than designed is drawn closer together; a line taller than
 // designed starts higher, in the room its font leaves above the letters.
 // Both settle at once: the font set here fits already. A form being built
-// sets texts and fonts in any order; its labels fit once it is loaded.
+// sets texts and fonts in any order: its labels fit as it is first shown,
+// and those of a window not shown yet measure nothing at start-up.
 void TLabel::FitText() {
   const auto *form = qobject_cast<const TForm *>(window());
   if (Fitting || (form && form->Loading()))

@@ -21,9 +21,6 @@ public:
   // of what lies behind it.
   bool Legible() const;
 
-  // Sizes the label to its text once its form is built.
-  void Loaded();
-
 protected:
   void changeEvent(QEvent *event) override;
   bool event(QEvent *event) override;
