@@ -3,6 +3,9 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/TLabel.h"
+#include "vcl/TShape.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QIcon>
@@ -224,6 +227,8 @@ void TApplication::Initialize() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   setStyle(new Style);
   setQuitOnLastWindowClosed(false);
+  TLabel::Describe();
+  TShape::Describe();
 }
 
 void TApplication::setIcon(const QString &pngFile) {

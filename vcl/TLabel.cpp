@@ -55,9 +55,11 @@ QAccessibleInterface *LabelInterface(const QString &className, QObject *object) 
 
 } // namespace
 
+void TLabel::Describe() {
+  QAccessible::installFactory(LabelInterface);
+}
+
 TLabel::TLabel(QWidget *parent) : TControlOf<QLabel>(parent) {
-  [[maybe_unused]] static const bool described =
-      (QAccessible::installFactory(LabelInterface), true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -14,6 +14,8 @@ class TLabel : public TControlOf<QLabel> {
   Q_OBJECT
 public:
   explicit TLabel(QWidget *parent = nullptr);
+  // Has screen readers told of labels; the application does it as it starts.
+  static void Describe();
 
   void setText(const QString &text);
 
