@@ -5,6 +5,7 @@
 
 #include "vcl/Placement.h"
 #include "vcl/TControl.h"
+#include "vcl/TLabel.h"
 #include "vcl/TMainMenu.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ void TForm::Loaded() {
   }
   PaintColor();
   IsLoaded = true;
+  for (TLabel *label : findChildren<TLabel *>())
+    label->Loaded();
 }
 
 void TForm::setColor(TColor color) {

@@ -74,6 +74,11 @@ bool TLabel::Legible() const {
   return palette().color(foregroundRole()) != palette().color(backgroundRole());
 }
 
+void TLabel::Loaded() {
+  if (testAttribute(Qt::WA_WState_Polished))
+    FitText();
+}
+
 // Until the label is first polished its font may still be on the way to its
 // final form; measuring each step would load fonts that nothing keeps.
 void TLabel::changeEvent(QEvent *event) {

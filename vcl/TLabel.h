@@ -23,6 +23,10 @@ public:
   // of what lies behind it.
   bool Legible() const;
 
+  // Called as its form is loaded: polished while the form was built, the
+  // label fits its text now; otherwise it does as it is polished.
+  void Loaded();
+
 protected:
   void changeEvent(QEvent *event) override;
   bool event(QEvent *event) override;
