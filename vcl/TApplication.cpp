@@ -5,19 +5,15 @@
 
 #include "vcl/TLabel.h"
 #include "vcl/TShape.h"
+#include "vcl/TStyle.h"
 
 #include <QByteArray>
 #include <QFont>
-#include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cerrno>
@@ -121,36 +117,6 @@ bool CompositorAnswers() {
   return !runtime.isEmpty() && Listening(runtime + "/" + name);
 }
 
-// Read as the PNG it is: left to guess, Qt loads every image plugin to
-// ask each whether it reads the format.
-QPixmap ReadPng(const QString &file) {
-  QImageReader reader(file, "png");
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
-}
-
-// Fusion, whose menu bars each ask for the arrow of their extension button
-// as they are made; its pictures are PNG files among Qt's own.
-class Style : public QProxyStyle {
-public:
-  Style() : QProxyStyle("Fusion") {}
-
-  QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
-                     const QWidget *widget) const override {
-    if (which != SP_ToolBarHorizontalExtensionButton || !QIcon::themeName().isEmpty())
-      return QProxyStyle::standardIcon(which, option, widget);
-    const Qt::LayoutDirection direction =
-        option ? option->direction : QGuiApplication::layoutDirection();
-    const QString name =
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-") +
-        (direction == Qt::RightToLeft ? "rtl-" : "");
-    QIcon icon;
-    for (const char *size : {"8", "16", "32"})
-      icon.addPixmap(ReadPng(name + size + ".png"));
-    return icon;
-  }
-};
-
 void SayNoDisplay(const char *program) {
   std::fprintf(stderr,
                "%s: no display to open the game's windows on: set DISPLAY (X11) or "
@@ -225,7 +191,7 @@ void TApplication::Initialize() {
   // The forms were drawn with MS Sans Serif; Liberation Sans, which the
   // package depends on, has the closest metrics among free fonts.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  setStyle(new Style);
+  setStyle(new TStyle);
   setQuitOnLastWindowClosed(false);
   TLabel::Describe();
   TShape::Describe();
