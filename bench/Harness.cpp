@@ -3,8 +3,10 @@
 
 #include "bench/Harness.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -72,19 +74,27 @@ Options::Options(std::initializer_list<std::pair<std::string, long>> flags) : De
 }
 
 bool Options::Parse(int argc, char **argv, int first) {
-  for (int i = first; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (!Values.count(name)) {
-      std::fprintf(stderr, "unknown flag %s\n", name.c_str());
-      return false;
-    }
-    char *end = nullptr;
-    const long value = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
-    if (i + 1 >= argc || end == argv[i + 1] || *end != '\0') {
+  QCommandLineParser parser;
+  for (const auto &[name, value] : Defaults)
+    parser.addOption({QString::fromStdString(name).mid(2), {}, "N", QString::number(value)});
+  QStringList arguments{"zandoril_bench"};
+  for (int i = first; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    return false;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "unexpected %s\n", qPrintable(parser.positionalArguments().front()));
+    return false;
+  }
+  for (auto &[name, value] : Values) {
+    bool number = false;
+    value = parser.value(QString::fromStdString(name).mid(2)).toLong(&number);
+    if (!number) {
       std::fprintf(stderr, "%s wants a number\n", name.c_str());
       return false;
     }
-    Values[name] = value;
   }
   return true;
 }

@@ -12,7 +12,6 @@
 #include "vcl/TApplication.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 
 void StartUp() {
   Application->Initialize();
@@ -22,7 +21,7 @@ void StartUp() {
   // whatever the command is called, for the rules window managers match.
   QGuiApplication::setDesktopFileName("org.zandoril.Zandoril");
   QCoreApplication::setApplicationName("zandoril");
-  Application->setWindowIcon(QIcon(":/zandoril.png"));
+  Application->setIcon(":/zandoril.png");
   // The first window created is the main window, and every window must
   // exist before the first show event of the main window reaches them.
   Application->CreateForm(ConfuseForm);

@@ -3,6 +3,10 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/TLabel.h"
+#include "vcl/TShape.h"
+#include "vcl/TStyle.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QLibraryInfo>
@@ -187,8 +191,14 @@ void TApplication::Initialize() {
   // The forms were drawn with MS Sans Serif; Liberation Sans, which the
   // package depends on, has the closest metrics among free fonts.
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  setStyle("Fusion");
+  setStyle(new TStyle);
   setQuitOnLastWindowClosed(false);
+  TLabel::Describe();
+  TShape::Describe();
+}
+
+void TApplication::setIcon(const QString &pngFile) {
+  setWindowIcon(ReadPng(pngFile));
 }
 
 // Qt's own windows and buttons, the colour picker and a message box's OK,

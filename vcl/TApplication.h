@@ -44,6 +44,9 @@ public:
   // Prepares fonts, style and Qt's own texts; call before any form exists.
   void Initialize();
 
+  // Gives every window the picture of a PNG file as its icon.
+  void setIcon(const QString &pngFile);
+
   // Creates a hidden form from its form description. The first one created
   // becomes the main form. The application owns the form and sets reference
   // back to null as it ends, so reference (a global, as a rule) must outlive

@@ -5,6 +5,7 @@
 
 #include "vcl/Placement.h"
 #include "vcl/TControl.h"
+#include "vcl/TLabel.h"
 #include "vcl/TMainMenu.h"
 
 #include <QApplication>
@@ -62,6 +63,9 @@ void TForm::Loaded() {
     setFixedSize(size());
   }
   PaintColor();
+  IsLoaded = true;
+  for (TLabel *label : findChildren<TLabel *>())
+    label->Loaded();
 }
 
 void TForm::setColor(TColor color) {

@@ -40,6 +40,8 @@ public:
 
   // Builds what the settings above describe, once the controls exist.
   void Loaded();
+  // From its creation until Loaded().
+  bool Loading() const { return !IsLoaded; }
 
   TColor color() const { return Color; }
   void setColor(TColor color);
@@ -93,6 +95,7 @@ private:
   QSize OuterSize;
   TColor Color = clBtnFace;
   bool Placed = false;
+  bool IsLoaded = false;
   // Set from the first showing until the window system tells the frame.
   bool AwaitingFrame = false;
   QMargins PlacedFrame;

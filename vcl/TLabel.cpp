@@ -3,6 +3,7 @@
 
 #include "vcl/TLabel.h"
 
+#include "vcl/TForm.h"
 #include "vcl/TextFit.h"
 
 #include <QAccessible>
@@ -54,9 +55,11 @@ QAccessibleInterface *LabelInterface(const QString &className, QObject *object) 
 
 } // namespace
 
+void TLabel::Describe() {
+  QAccessible::installFactory(LabelInterface);
+}
+
 TLabel::TLabel(QWidget *parent) : TControlOf<QLabel>(parent) {
-  [[maybe_unused]] static const bool described =
-      (QAccessible::installFactory(LabelInterface), true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -69,6 +72,11 @@ void TLabel::setText(const QString &text) {
 // the colour it stands on.
 bool TLabel::Legible() const {
   return palette().color(foregroundRole()) != palette().color(backgroundRole());
+}
+
+void TLabel::Loaded() {
+  if (testAttribute(Qt::WA_WState_Polished))
+    FitText();
 }
 
 // Until the label is first polished its font may still be on the way to its
@@ -90,14 +98,22 @@ bool TLabel::event(QEvent *event) {
 
 // A text wider than designed is drawn closer together; a line taller than
 // designed starts higher, in the room its font leaves above the letters.
-// Both settle at once: the font set here fits already.
+// Both settle at once: the font set here fits already. A form being built
+// sets texts and fonts in any order: its labels fit as it is first shown,
+// and those of a window not shown yet measure nothing at start-up.
 void TLabel::FitText() {
+  const auto *form = qobject_cast<const TForm *>(window());
+  if (Fitting || (form && form->Loading()))
+    return;
   if (Designed.isEmpty())
     Designed = size();
   if (testAttribute(Qt::WA_WState_Polished) && !Designed.isEmpty()) {
     const QFont fitted = Fitted(font(), {text()}, Designed.width());
-    if (fitted.letterSpacing() != font().letterSpacing())
+    if (fitted.letterSpacing() != font().letterSpacing()) {
+      Fitting = true;
       setFont(fitted);
+      Fitting = false;
+    }
     const int taller = fontMetrics().height() - Designed.height();
     setContentsMargins(0, -std::max(0, taller), 0, 0);
   }

@@ -14,12 +14,18 @@ class TLabel : public TControlOf<QLabel> {
   Q_OBJECT
 public:
   explicit TLabel(QWidget *parent = nullptr);
+  // Has screen readers told of labels; the application does it as it starts.
+  static void Describe();
 
   void setText(const QString &text);
 
   // Whether a player can read the label: not when its text has the colour
   // of what lies behind it.
   bool Legible() const;
+
+  // Called as its form is loaded: polished while the form was built, the
+  // label fits its text now; otherwise it does as it is polished.
+  void Loaded();
 
 protected:
   void changeEvent(QEvent *event) override;
@@ -30,5 +36,6 @@ private:
   void TellLegibility();
 
   bool WasLegible = true;
-  QSize Designed; // the box it had before it first fitted its text: the form description's
+  bool Fitting = false; // while it sets the font it has fitted
+  QSize Designed;       // the box it had before it first fitted its text: the form description's
 };

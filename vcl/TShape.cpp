@@ -71,11 +71,13 @@ QAccessibleInterface *ShapeAccessibleFactory(const QString &className, QObject *
 
 } // namespace
 
+void TShape::Describe() {
+  QAccessible::installFactory(ShapeAccessibleFactory);
+}
+
 TShape::TShape(QWidget *parent) : QWidget(parent), Shown(parent && !parent->isVisible()) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   QWidget::setVisible(false);
-  [[maybe_unused]] static const bool heard =
-      (QAccessible::installFactory(ShapeAccessibleFactory), true);
   if (parent)
     Layer::Ensure(parent);
 }

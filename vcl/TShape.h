@@ -26,6 +26,8 @@ public:
   enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
   explicit TShape(QWidget *parent = nullptr);
+  // Has screen readers told of shapes; the application does it as it starts.
+  static void Describe();
 
   TShapeType shape() const { return Shape; }
   void setShape(TShapeType shape);

@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -347,6 +349,47 @@ TEST_F(Vcl, LabelsSizeThemselvesToTheirText) {
   label->setFontHeight(-30);
   EXPECT_EQ(label->size(), label->sizeHint());
   EXPECT_EQ(label->font().pixelSize(), 30);
+}
+
+// A label polished while its form is built, before its form settles its
+// fonts, still fits its text once the form is loaded.
+class TLabelForm : public TForm {
+public:
+  TLabel *Label = nullptr;
+
+  void setupUi(TForm *form) {
+    auto *client = new QWidget(form);
+    Label = new TLabel(client);
+    Label->setGeometry(10, 10, 40, 16);
+    Label->setText("a good deal longer");
+    Label->ensurePolished();
+    form->setCentralWidget(client);
+  }
+};
+TLabelForm *LabelForm = nullptr;
+
+TEST_F(Vcl, LabelPolishedWhileItsFormIsBuiltFitsOnceLoaded) {
+  Application->CreateForm(LabelForm);
+  const TLabel *label = LabelForm->Label;
+  EXPECT_LT(label->font().letterSpacing(), 0);
+  EXPECT_EQ(label->size(), label->sizeHint());
+}
+
+// However the application reads the menu bars' extension arrow, it is
+// Fusion's own, either way round.
+TEST_F(Vcl, MenuBarsShowFusionsExtensionArrow) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon ours =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+    const QIcon theirs = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+    ASSERT_FALSE(theirs.availableSizes().isEmpty());
+    ASSERT_EQ(ours.availableSizes(), theirs.availableSizes());
+    for (QSize size : theirs.availableSizes())
+      EXPECT_EQ(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << direction;
+  }
 }
 
 TEST_F(Vcl, PanelsDockToTheirEdgeAtFullHeight) {
