@@ -14,13 +14,16 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -76,12 +79,18 @@ public:
     Display = Option(argc, argv, "display");
     if (Display.isEmpty())
       Display = qgetenv("DISPLAY");
+    Crashed = Program + ": " + Cannot(Attempt(), "Qt crashed while starting").toStdString() + '\n';
     Held = memfd_create("zandoril-start", MFD_CLOEXEC);
     Stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     if (Held >= 0 && Stderr >= 0)
       dup2(Held, STDERR_FILENO);
     Watched = this;
     Previous = qInstallMessageHandler(Said);
+    struct sigaction crash {};
+    crash.sa_handler = CrashedWhileStarting;
+    crash.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < std::size(Signals); ++i)
+      sigaction(Signals[i], &crash, &BeforeCrash[i]);
     Watchdog = std::thread([this] {
       std::unique_lock lock(Lock);
       if (!Over.wait_for(lock, std::chrono::seconds(TApplication::StartPatience),
@@ -99,6 +108,8 @@ public:
       if (Started)
         return;
       Started = true;
+      for (std::size_t i = 0; i < std::size(Signals); ++i)
+        sigaction(Signals[i], &BeforeCrash[i], nullptr);
       if (Stderr >= 0) {
         if (succeeded)
           Copy(Held, Stderr);
@@ -136,7 +147,8 @@ private:
     if (message.startsWith("The X11 connection broke")) {
       const std::lock_guard lock(watch->Lock);
       watch->Say("lost " + XDisplay(watch->Display) + ": its X server has gone");
-      return;
+      // Qt would end the program next, and libX11 add its own lines as it does.
+      _exit(1);
     }
     std::unique_lock lock(watch->Lock);
     if (!watch->Started) {
@@ -185,12 +197,12 @@ private:
     if (platform.hasMatch())
       return QString("cannot open the game's windows: unknown platform '%1'")
           .arg(platform.captured(1));
-    if (said.contains("DRM device"))
+    if (said.contains("Could not find DRM device"))
       return Cannot(Attempt(), "no graphics device (DRM) to draw on");
-    if (said.contains("egl", Qt::CaseInsensitive))
+    if (said.contains("Could not initialize egl display"))
       return Cannot(Attempt(), "no EGL display to draw on");
-    const QString last = said.trimmed().section('\n', -1);
-    return Cannot(Attempt(), "Qt says \"" + last + '"');
+    // Else Qt's first complaint, in its own words.
+    return Cannot(Attempt(), "Qt says \"" + said.trimmed().section('\n', 0, 0) + '"');
   }
 
   // What was held back while the platform started.
@@ -232,7 +244,19 @@ private:
     _exit(1);
   }
 
+  // A display that goes away in the middle of the start can make Qt crash;
+  // the start is Qt's, so the game says so as for any other failure of it.
+  static void CrashedWhileStarting(int) {
+    const std::string &line = Watched->Crashed;
+    [[maybe_unused]] const ssize_t written =
+        write(Watched->Stderr >= 0 ? Watched->Stderr : STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+  }
+
+  static constexpr int Signals[] = {SIGSEGV, SIGBUS};
   static inline StartWatch *Watched = nullptr;
+  std::string Crashed;
+  struct sigaction BeforeCrash[std::size(Signals)]{};
   std::string Program;
   QByteArray Platform;
   QByteArray Display;
