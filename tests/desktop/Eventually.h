@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTest>
 
+// How long a desktop, a server or the game may take to start on a loaded
+// two-core machine; one that has not started by then has failed.
+constexpr int StartingTime = 60000; // ms
+
 // Polls until the condition holds; false if it still does not when time is up.
 template <class Condition> bool Eventually(Condition condition, int milliseconds = 10000) {
   const QDeadlineTimer deadline(milliseconds);
