@@ -67,7 +67,8 @@ void SayNoDisplay(const std::string &program, int fd = STDERR_FILENO) {
 // until it has its screen. Standard error points at a file in memory
 // meanwhile, so that what Qt says through its message handler and what
 // libX11 or libwayland print straight to the descriptor both wait there:
-// passed on when the start succeeds, read for the reason when it fails.
+// passed on when the start succeeds, as any Qt program would print them;
+// read for the reason when it fails, and dropped for the game's one line.
 class StartWatch {
 public:
   StartWatch(int argc, char **argv) {
@@ -235,8 +236,13 @@ private:
         write(Stderr >= 0 ? Stderr : STDERR_FILENO, text.data(), text.size());
   }
 
-  // Called with Lock held, so that nothing else writes meanwhile.
+  // Called with Lock held, so that nothing else writes meanwhile. Who asked
+  // Qt for its words, as its own failure message advises, gets them first.
   [[noreturn]] void Fail(const QString &why) const {
+    const bool asked = qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") ||
+                       qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    if (asked && !Started && Stderr >= 0)
+      Copy(Held, Stderr);
     if (why.isEmpty())
       SayNoDisplay(Program, Stderr >= 0 ? Stderr : STDERR_FILENO);
     else

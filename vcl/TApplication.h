@@ -26,11 +26,13 @@ public:
   ~TApplication() override;
 
   // Makes the game's application object. Qt chooses the platform and
-  // connects to its display; what Qt and the display libraries print
-  // meanwhile is held back, and passed on once a screen is there. Where Qt
-  // cannot start, or has no screen within StartPatience, says why in one
-  // line on standard error and ends the program with status 1; where the
-  // platform starts but gives no screen, says so and returns null.
+  // connects to its display; the game never looks for one itself. What Qt
+  // and the display libraries print meanwhile is held back, and passed on
+  // once a screen is there. Where Qt cannot start, or has no screen within
+  // StartPatience, says why in one line on standard error and ends the
+  // program with status 1; where the platform starts but gives no screen,
+  // or the address space is too small to start in, says so in one line and
+  // returns null. Call it once, before any form exists.
   static std::unique_ptr<TApplication> Open(int &argc, char **argv);
   static constexpr int StartPatience = 8; // seconds
   // The address space the game takes on a desktop, with room to spare;
