@@ -4,8 +4,9 @@
 // The real game started where there is no display to show it on, as from a
 // text console, a service, or after the ssh session that forwarded X has
 // ended: it says so in one line and fails, without a crash or an abort that
-// crash reporters would count. And asked for its usage or its version, it
-// needs no display at all.
+// crash reporters would count. Started on displays that Qt can open, however
+// they are named or reached, it opens its window. And asked for its usage or
+// its version, it needs no display at all.
 #include "DesktopApplication.h"
 #include "Eventually.h"
 #include "tests/support/CaseName.h"
