@@ -426,6 +426,9 @@ const Start Starts[] = {
      {},
      {NoAnswer(":%1"), "lost the X display ':%1': its X server has gone",
       "cannot open the game's windows on the X display ':%1': Qt crashed while starting"}},
+#ifndef ZANDORIL_SANITIZED
+    // AddressSanitizer reserves terabytes of address space before main, so
+    // that a game built with it never starts under such a limit.
     {"AddressSpaceOf100MB",
      Server::Xvfb,
      {"DISPLAY=:%1"},
@@ -434,6 +437,7 @@ const Start Starts[] = {
               "-v), and it needs %1 MB")
           .arg(TApplication::NeededAddressSpace)},
      100},
+#endif
 };
 
 // Whether a window is shown at the top of the X display.
