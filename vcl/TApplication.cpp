@@ -136,22 +136,21 @@ public:
   const std::string &Name() const { return Program; }
 
 private:
-  // Qt's messages: during the start they wait with the rest; after it they
-  // go to the handler that was there before, but for the two that end the
-  // program, which end it with the game's line.
+  // Qt's messages: during the start they wait with the rest, and a fatal
+  // one ends the program with the game's line. After it they go to the
+  // handler that was there before, where a fatal one is a fault of the game
+  // to be caught with its core; but a display that goes away ends the game
+  // with its line at any time.
   static void Said(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     StartWatch *watch = Watched;
-    if (type == QtFatalMsg) {
-      const std::lock_guard lock(watch->Lock);
+    std::unique_lock lock(watch->Lock);
+    if (type == QtFatalMsg && !watch->Started)
       watch->Fail(watch->Reason(watch->Read() + message.toStdString()));
-    }
     if (message.startsWith("The X11 connection broke")) {
-      const std::lock_guard lock(watch->Lock);
       watch->Say("lost " + XDisplay(watch->Display) + ": its X server has gone");
       // Qt would end the program next, and libX11 add its own lines as it does.
       _exit(1);
     }
-    std::unique_lock lock(watch->Lock);
     if (!watch->Started) {
       const std::string line = qFormatLogMessage(type, context, message).toStdString() + '\n';
       [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
@@ -209,8 +208,6 @@ private:
   // What was held back while the platform started.
   std::string Read() const {
     std::string text;
-    if (Started)
-      return text;
     char buffer[4096];
     off_t at = 0;
     for (ssize_t n; Held >= 0 && (n = pread(Held, buffer, sizeof buffer, at)) > 0; at += n)
@@ -241,7 +238,7 @@ private:
   [[noreturn]] void Fail(const QString &why) const {
     const bool asked = qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") ||
                        qEnvironmentVariableIsSet("QT_LOGGING_RULES");
-    if (asked && !Started && Stderr >= 0)
+    if (asked && Stderr >= 0)
       Copy(Held, Stderr);
     if (why.isEmpty())
       SayNoDisplay(Program, Stderr >= 0 ? Stderr : STDERR_FILENO);
