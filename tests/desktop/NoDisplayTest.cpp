@@ -192,17 +192,26 @@ INSTANTIATE_TEST_SUITE_P(NoDisplay, CommandLineMistake, ::testing::ValuesIn(Mist
 
 // Servers and sockets for one start of the game, made by the test.
 
-// Xvfb on a display it picks itself, with the arguments given.
+// Xvfb with the arguments given, on the first display from 500 on that no
+// other server has: away from those that pick the lowest free number
+// themselves, so that a server on one transport alone, TCP here or a local
+// socket there, never shares its number with another.
 class Xvfb {
 public:
   explicit Xvfb(const QStringList &arguments) {
-    Process.start("Xvfb", QStringList{"-displayfd", "1"} + arguments);
-    if (!Process.waitForStarted())
-      return;
-    while (!Process.canReadLine())
-      if (!Process.waitForReadyRead(StartingTime))
+    for (int n = 500; n < 600 && Number < 0; ++n) {
+      // It writes its number once it answers, and ends at once where the
+      // number is taken.
+      Process.start("Xvfb", QStringList{":" + QString::number(n), "-displayfd", "1"} + arguments);
+      if (!Process.waitForStarted())
         return;
-    Number = Process.readLine().trimmed().toInt();
+      while (!Process.canReadLine() && Process.waitForReadyRead(StartingTime)) {
+      }
+      if (Process.canReadLine())
+        Number = Process.readLine().trimmed().toInt();
+      else
+        End(Process);
+    }
   }
   ~Xvfb() { End(Process); }
   Xvfb(const Xvfb &) = delete;
@@ -537,11 +546,16 @@ TEST_P(Starting, OpensItsWindowOrSaysWhyInOneLine) {
   if (s.said.isEmpty()) {
     // A loaded machine may take its time to show the window, never to fail.
     const QByteArray display = ":" + QByteArray::number(x ? x->Number : -1);
-    EXPECT_TRUE(Eventually(
-        [&] { return game.state() == QProcess::Running && (!x || WindowShown(display)); },
-        StartingTime))
-        << game.readAllStandardError().toStdString();
-    EXPECT_EQ(game.state(), QProcess::Running) << game.readAllStandardError().toStdString();
+    if (x)
+      Eventually([&] { return game.state() != QProcess::Running || WindowShown(display); },
+                 StartingTime);
+    else // Offscreen shows nothing; a start that fails has ended by then.
+      game.waitForFinished((TApplication::StartPatience + 2) * 1000);
+    EXPECT_EQ(game.state(), QProcess::Running)
+        << "status " << game.exitCode() << ": " << game.readAllStandardError().toStdString();
+    if (x) {
+      EXPECT_TRUE(WindowShown(display)) << game.readAllStandardError().toStdString();
+    }
     End(game);
     return;
   }
