@@ -16,113 +16,265 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
 
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 TApplication *Application = nullptr;
 
 namespace {
-// Whether something accepts a connection on the local socket, an abstract
-// one when the path starts with a zero byte.
-bool Listening(const QByteArray &path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.isEmpty() || std::size_t(path.size()) > sizeof address.sun_path)
-    return false;
-  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0)
-    return false;
-  const bool accepted =
-      ::connect(fd, reinterpret_cast<const sockaddr *>(&address),
-                socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(path.size()))) == 0;
-  close(fd);
-  return accepted;
+// The value after a Qt option, -name or --name, as Qt takes it: the last one.
+QByteArray Option(int argc, char **argv, const char *name) {
+  QByteArray value;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const char *option = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+    if (option[0] == '-' && std::strcmp(option + 1, name) == 0)
+      value = argv[++i];
+  }
+  return value;
 }
 
-// Whether the host accepts a TCP connection on the port within the time, at
-// any of the addresses, IPv4 or IPv6, that its name has.
-bool Accepting(const QByteArray &host, int port, int milliseconds) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo *found = nullptr;
-  if (getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
-    return false;
-  bool accepted = false;
-  for (const addrinfo *a = found; a && !accepted; a = a->ai_next) {
-    const int fd =
-        socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-    if (fd < 0)
-      continue;
-    if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
-      accepted = true;
-    } else if (errno == EINPROGRESS) {
-      pollfd connecting{fd, POLLOUT, 0};
-      int error = 0;
-      socklen_t size = sizeof error;
-      accepted = poll(&connecting, 1, milliseconds) == 1 &&
-                 getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+// The display a platform connects to, in the words of a line that says why
+// it could not: only to name it; whether it can be had is Qt's to find out.
+QString XDisplay(const QByteArray &name) {
+  return QString("the X display '%1'").arg(QString::fromLocal8Bit(name));
+}
+
+QString WaylandDisplay() {
+  if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+    return "the Wayland connection handed down in WAYLAND_SOCKET=" +
+           qEnvironmentVariable("WAYLAND_SOCKET");
+  const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+  return QString("the Wayland display '%1'").arg(name.isEmpty() ? "wayland-0" : name);
+}
+
+void SayNoDisplay(const std::string &program, int fd = STDERR_FILENO) {
+  const std::string line = program +
+                           ": no display to open the game's windows on: set DISPLAY (X11) or "
+                           "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n";
+  [[maybe_unused]] const ssize_t written = write(fd, line.data(), line.size());
+}
+
+// The platform's start, watched from before the application object is made
+// until it has its screen. Standard error points at a file in memory
+// meanwhile, so that what Qt says through its message handler and what
+// libX11 or libwayland print straight to the descriptor both wait there:
+// passed on when the start succeeds, as any Qt program would print them;
+// read for the reason when it fails, and dropped for the game's one line.
+class StartWatch {
+public:
+  StartWatch(int argc, char **argv) {
+    Program = argc > 0 ? argv[0] : "zandoril";
+    Platform = Option(argc, argv, "platform");
+    if (Platform.isEmpty())
+      Platform = qgetenv("QT_QPA_PLATFORM");
+    Platform = Platform.split(';').front().split(':').front();
+    Display = Option(argc, argv, "display");
+    if (Display.isEmpty())
+      Display = qgetenv("DISPLAY");
+    Crashed = Program + ": " + Cannot(Attempt(), "Qt crashed while starting").toStdString() + '\n';
+    Held = memfd_create("zandoril-start", MFD_CLOEXEC);
+    Stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (Held >= 0 && Stderr >= 0)
+      dup2(Held, STDERR_FILENO);
+    Watched = this;
+    Previous = qInstallMessageHandler(Said);
+    struct sigaction crash {};
+    crash.sa_handler = CrashedWhileStarting;
+    crash.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < std::size(Signals); ++i)
+      sigaction(Signals[i], &crash, &BeforeCrash[i]);
+    Watchdog = std::thread([this] {
+      std::unique_lock lock(Lock);
+      if (!Over.wait_for(lock, std::chrono::seconds(TApplication::StartPatience),
+                         [this] { return Started; }))
+        Fail(Cannot(Attempt(),
+                    QString("no answer within %1 seconds").arg(TApplication::StartPatience)));
+    });
+  }
+
+  // Ends the watch: what was held back goes on to standard error where the
+  // start succeeded, and is dropped where the game says why it failed.
+  void End(bool succeeded) {
+    {
+      const std::lock_guard lock(Lock);
+      if (Started)
+        return;
+      Started = true;
+      for (std::size_t i = 0; i < std::size(Signals); ++i)
+        sigaction(Signals[i], &BeforeCrash[i], nullptr);
+      if (Stderr >= 0) {
+        if (succeeded)
+          Copy(Held, Stderr);
+        dup2(Stderr, STDERR_FILENO);
+      }
     }
-    close(fd);
+    Over.notify_all();
+    Watchdog.join();
   }
-  freeaddrinfo(found);
-  return accepted;
-}
 
-// A display, from DISPLAY or -display, left behind by a server that has
-// gone would make Qt abort. A local display, ":0" or "unix:0.1", is looked
-// for on the two sockets the X library tries for it; one on a host,
-// "host:10.0", "tcp/[::1]:0", on its TCP port, as after an ssh session has
-// ended and taken its forwarding along.
-bool XServerAnswers(const QByteArray &name) {
-  const QString display = QString::fromLocal8Bit(name);
-  static const QRegularExpression form("^(?:tcp/)?(.*):(\\d+)(?:\\.\\d+)?$");
-  const QRegularExpressionMatch match = form.match(display);
-  if (!match.hasMatch())
-    return !display.isEmpty();
-  const QString host = match.captured(1);
-  const int number = match.captured(2).toInt();
-  if (host.isEmpty() || host == "unix") {
-    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
-    return Listening('\0' + socket) || Listening(socket);
+  ~StartWatch() {
+    End(false);
+    qInstallMessageHandler(Previous);
+    Watched = nullptr;
+    for (int fd : {Held, Stderr})
+      if (fd >= 0)
+        close(fd);
   }
-  // A server that drops the connection without a word takes no longer than this.
-  constexpr int Patience = 3000;
-  const bool bracketed = host.startsWith('[') && host.endsWith(']');
-  return Accepting((bracketed ? host.mid(1, host.size() - 2) : host).toLocal8Bit(), 6000 + number,
-                   Patience);
-}
 
-// The compositor's socket is WAYLAND_DISPLAY, by default wayland-0, in the
-// runtime directory unless it is a path of its own. WAYLAND_SOCKET hands
-// down a connection already made.
-bool CompositorAnswers() {
-  if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
-    return true;
-  QByteArray name = qgetenv("WAYLAND_DISPLAY");
-  if (name.isEmpty())
-    name = "wayland-0";
-  if (name.startsWith('/'))
-    return Listening(name);
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && Listening(runtime + "/" + name);
-}
+  StartWatch(const StartWatch &) = delete;
+  StartWatch &operator=(const StartWatch &) = delete;
 
-void SayNoDisplay(const char *program) {
-  std::fprintf(stderr,
-               "%s: no display to open the game's windows on: set DISPLAY (X11) or "
-               "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n",
-               program);
-}
+  const std::string &Name() const { return Program; }
+
+private:
+  // Qt's messages: during the start they wait with the rest, and a fatal
+  // one ends the program with the game's line. After it they go to the
+  // handler that was there before, where a fatal one is a fault of the game
+  // to be caught with its core; but a display that goes away ends the game
+  // with its line at any time.
+  static void Said(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    StartWatch *watch = Watched;
+    std::unique_lock lock(watch->Lock);
+    if (type == QtFatalMsg && !watch->Started)
+      watch->Fail(watch->Reason(watch->Read() + message.toStdString()));
+    if (message.startsWith("The X11 connection broke")) {
+      watch->Say("lost " + XDisplay(watch->Display) + ": its X server has gone");
+      // Qt would end the program next, and libX11 add its own lines as it does.
+      _exit(1);
+    }
+    if (!watch->Started) {
+      const std::string line = qFormatLogMessage(type, context, message).toStdString() + '\n';
+      [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+      return;
+    }
+    lock.unlock();
+    watch->Previous(type, context, message);
+  }
+
+  // What was tried, for a start that says nothing before it gives up.
+  QString Attempt() const {
+    const bool wayland = Platform.startsWith("wayland") ||
+                         (Platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland");
+    if (wayland)
+      return WaylandDisplay();
+    if (Platform.isEmpty() || Platform == "xcb")
+      return XDisplay(Display);
+    return QString("the platform '%1'").arg(QString::fromLocal8Bit(Platform));
+  }
+
+  // Why the platform could not start, from what Qt and the libraries said.
+  QString Reason(const std::string &text) const {
+    const QString said = QString::fromLocal8Bit(text);
+    static const QRegularExpression unknown(
+        R"re(Could not find the Qt platform plugin "([^"]*)")re");
+    static const QRegularExpression x11("could not connect to display ([^\n]*)");
+    const QRegularExpressionMatch platform = unknown.match(said);
+    const QRegularExpressionMatch display = x11.match(said);
+    if (display.hasMatch()) {
+      const QString name = display.captured(1);
+      if (name.isEmpty())
+        return {};
+      const QString tried = XDisplay(name.toLocal8Bit());
+      if (said.contains("Authorization required") || said.contains("MAGIC-COOKIE"))
+        return Cannot(tried, "authorisation refused");
+      if (said.contains("Maximum number of clients"))
+        return Cannot(tried, "the X server takes no more clients");
+      return Cannot(tried, "no X server answers there");
+    }
+    if (said.contains("Failed to create wl_display"))
+      return Cannot(WaylandDisplay(), qEnvironmentVariableIsSet("WAYLAND_SOCKET")
+                                          ? "it is not an open connection"
+                                          : "no Wayland compositor answers there");
+    if (platform.hasMatch())
+      return QString("cannot open the game's windows: unknown platform '%1'")
+          .arg(platform.captured(1));
+    if (said.contains("Could not find DRM device"))
+      return Cannot(Attempt(), "no graphics device (DRM) to draw on");
+    if (said.contains("Could not initialize egl display"))
+      return Cannot(Attempt(), "no EGL display to draw on");
+    // Else Qt's first complaint, in its own words.
+    return Cannot(Attempt(), "Qt says \"" + said.trimmed().section('\n', 0, 0) + '"');
+  }
+
+  // What was held back while the platform started.
+  std::string Read() const {
+    std::string text;
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t n; Held >= 0 && (n = pread(Held, buffer, sizeof buffer, at)) > 0; at += n)
+      text.append(buffer, std::size_t(n));
+    return text;
+  }
+
+  static void Copy(int from, int to) {
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = pread(from, buffer, sizeof buffer, at)) > 0; at += n)
+      if (write(to, buffer, std::size_t(n)) != n)
+        return;
+  }
+
+  static QString Cannot(const QString &on, const QString &why) {
+    return "cannot open the game's windows on " + on + ": " + why;
+  }
+
+  void Say(const QString &line) const {
+    const std::string text = Program + ": " + line.toStdString() + '\n';
+    [[maybe_unused]] const ssize_t written =
+        write(Stderr >= 0 ? Stderr : STDERR_FILENO, text.data(), text.size());
+  }
+
+  // Called with Lock held, so that nothing else writes meanwhile. Who asked
+  // Qt for its words, as its own failure message advises, gets them first.
+  [[noreturn]] void Fail(const QString &why) const {
+    const bool asked = qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") ||
+                       qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    if (asked && Stderr >= 0)
+      Copy(Held, Stderr);
+    if (why.isEmpty())
+      SayNoDisplay(Program, Stderr >= 0 ? Stderr : STDERR_FILENO);
+    else
+      Say(why);
+    _exit(1);
+  }
+
+  // A display that goes away in the middle of the start can make Qt crash;
+  // the start is Qt's, so the game says so as for any other failure of it.
+  static void CrashedWhileStarting(int) {
+    const std::string &line = Watched->Crashed;
+    [[maybe_unused]] const ssize_t written =
+        write(Watched->Stderr >= 0 ? Watched->Stderr : STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+  }
+
+  static constexpr int Signals[] = {SIGSEGV, SIGBUS};
+  static inline StartWatch *Watched = nullptr;
+  std::string Crashed;
+  struct sigaction BeforeCrash[std::size(Signals)]{};
+  std::string Program;
+  QByteArray Platform;
+  QByteArray Display;
+  int Held = -1;
+  int Stderr = -1;
+  QtMessageHandler Previous = nullptr;
+  std::mutex Lock;
+  std::condition_variable Over;
+  bool Started = false;
+  std::thread Watchdog;
+};
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
@@ -130,39 +282,35 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
   AppTitle = applicationName();
 }
 
-// Only the two desktop platforms need a display server; the others are
-// left to Qt. A platform may be a list to try in turn, each name perhaps
-// followed by options after a colon.
-bool TApplication::CanOpenWindows(int argc, char **argv) {
-  QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
-  QByteArray display = qgetenv("DISPLAY");
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-      platforms = argv[i + 1];
-    if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
-      display = argv[i + 1];
+std::unique_ptr<TApplication> TApplication::Open(int &argc, char **argv) {
+  // Under a tighter limit the C libraries below Qt fail an allocation that
+  // they do not check, and crash in the middle of the start.
+  rlimit space{};
+  if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur < NeededAddressSpace * rlim_t(1 << 20)) {
+    std::fprintf(stderr,
+                 "%s: not enough memory to run the game: its address space is limited to %llu MB "
+                 "(ulimit -v), and it needs %d MB\n",
+                 argc > 0 ? argv[0] : "zandoril",
+                 static_cast<unsigned long long>(space.rlim_cur >> 20), NeededAddressSpace);
+    return nullptr;
   }
-  // Left to itself Qt picks X11 or Wayland by the session: either will do.
-  if (platforms.isEmpty())
-    platforms = "xcb;wayland";
-  for (const QByteArray &choice : platforms.split(';')) {
-    const QByteArray name = choice.split(':').front();
-    if (name == "xcb" ? XServerAnswers(display)
-                      : !name.startsWith("wayland") || CompositorAnswers())
-      return true;
-  }
-  SayNoDisplay(argc > 0 ? argv[0] : "zandoril");
-  return false;
+  // The watch outlives the start: Qt may still end the program later.
+  static std::unique_ptr<StartWatch> watch;
+  watch = std::make_unique<StartWatch>(argc, argv);
+  auto application = std::make_unique<TApplication>(argc, argv);
+  const bool screened = application->HasScreen();
+  watch->End(screened);
+  if (screened)
+    return application;
+  SayNoDisplay(watch->Name());
+  return nullptr;
 }
 
 // A framebuffer platform without its device gives no screen at all, and a
 // compositor without an output gives Qt's stand-in, which has no area.
 bool TApplication::HasScreen() const {
   const QList<QScreen *> all = screens();
-  if (std::any_of(all.begin(), all.end(), [](QScreen *s) { return !s->geometry().isEmpty(); }))
-    return true;
-  SayNoDisplay(arguments().value(0, "zandoril").toLocal8Bit().constData());
-  return false;
+  return std::any_of(all.begin(), all.end(), [](QScreen *s) { return !s->geometry().isEmpty(); });
 }
 
 // On X11 Qt sends each frame through MIT-SHM and, before painting over it,
@@ -209,10 +357,10 @@ void TApplication::LoadQtTranslations() {
     installTranslator(&QtTexts);
 }
 
-void TApplication::Run() {
+int TApplication::Run() {
   if (TForm *form = MainForm())
     form->show();
-  exec();
+  return exec();
 }
 
 void TApplication::ShowException(const Exception &e) {

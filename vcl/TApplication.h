@@ -25,14 +25,20 @@ public:
   TApplication(int &argc, char **argv);
   ~TApplication() override;
 
-  // Whether the platform Qt will start on has a display to open windows on.
-  // Where it has none, Qt would abort; this says on standard error, in one
-  // line, what is missing and which variable sets it. Call it before the
-  // application object exists.
-  static bool CanOpenWindows(int argc, char **argv);
-  // Whether the platform, now started, gave a screen to show windows on;
-  // where it gave none, says so in the same line. Call it before any form
-  // exists.
+  // Makes the game's application object. Qt chooses the platform and
+  // connects to its display; the game never looks for one itself. What Qt
+  // and the display libraries print meanwhile is held back, and passed on
+  // once a screen is there. Where Qt cannot start, or has no screen within
+  // StartPatience, says why in one line on standard error and ends the
+  // program with status 1; where the platform starts but gives no screen,
+  // or the address space is too small to start in, says so in one line and
+  // returns null. Call it once, before any form exists.
+  static std::unique_ptr<TApplication> Open(int &argc, char **argv);
+  static constexpr int StartPatience = 8; // seconds
+  // The address space the game takes on a desktop, with room to spare;
+  // below it, it says so and does not start.
+  static constexpr int NeededAddressSpace = 128; // MB
+  // Whether the platform, now started, gave a screen to show windows on.
   bool HasScreen() const;
 
   // Has Qt send frames to an X server through the socket rather than shared
@@ -64,8 +70,9 @@ public:
     }
   }
 
-  // Shows the main form and delivers events until it closes.
-  void Run();
+  // Shows the main form and delivers events until it closes; the event
+  // loop's status.
+  int Run();
   void ShowException(const Exception &e);
 
   TForm *MainForm() const { return TForm::MainForm(); }

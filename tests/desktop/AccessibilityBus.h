@@ -24,15 +24,19 @@ public:
       Missing = launcher + " is missing: install at-spi2-core";
       return;
     }
+    if (!Installed("dbus-daemon")) {
+      Missing = "dbus-daemon is missing: install dbus";
+      return;
+    }
     if (!Session.Ready()) {
-      Missing = "dbus-daemon gives no session bus: install dbus";
+      Failed = "dbus-daemon gives no session bus";
       return;
     }
     Environment = Session.Environment(QProcessEnvironment::systemEnvironment());
     Accessibility.setProcessEnvironment(Environment);
     Accessibility.start(launcher, {"--launch-immediately"});
     if (!Accessibility.waitForStarted())
-      Missing = "at-spi-bus-launcher does not start";
+      Failed = "at-spi-bus-launcher does not start";
   }
 
   ~AccessibilityBus() { End(Accessibility); }
@@ -40,8 +44,10 @@ public:
   AccessibilityBus(const AccessibilityBus &) = delete;
   AccessibilityBus &operator=(const AccessibilityBus &) = delete;
 
-  // Why the buses cannot run here; empty when they do.
+  // What is not installed here for the buses; empty when all is.
   QString Missing;
+  // Why, installed, they did not start; empty when they did.
+  QString Failed;
   // This environment with the session's bus and directories.
   QProcessEnvironment Environment;
 

@@ -5,7 +5,18 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QString>
 #include <QTest>
+
+// How long a desktop, a server or the game may take to start on a loaded
+// two-core machine; one that has not started by then has failed.
+constexpr int StartingTime = 60000; // ms
+
+// Whether the program is there to be run: a test skips only where it is not.
+inline bool Installed(const QString &program) {
+  return !QStandardPaths::findExecutable(program).isEmpty();
+}
 
 // Polls until the condition holds; false if it still does not when time is up.
 template <class Condition> bool Eventually(Condition condition, int milliseconds = 10000) {

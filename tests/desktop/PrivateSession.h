@@ -25,7 +25,7 @@ public:
     if (!Bus.waitForStarted())
       return;
     while (!Bus.canReadLine())
-      if (!Bus.waitForReadyRead(10000))
+      if (!Bus.waitForReadyRead(StartingTime))
         return;
     Address = QString::fromLocal8Bit(Bus.readLine().trimmed());
   }

@@ -39,6 +39,7 @@ protected:
   void SetUp() override {
     if (!Stack.Missing.isEmpty())
       GTEST_SKIP() << Stack.Missing.toStdString();
+    ASSERT_TRUE(Stack.Failed.isEmpty()) << Stack.Failed.toStdString();
     ASSERT_TRUE(Desktop.Ready()) << "Xvfb or openbox did not start";
     Environment = Stack.Environment;
     Environment.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));

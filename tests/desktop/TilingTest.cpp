@@ -67,8 +67,9 @@ protected:
 
 TEST_F(I3, TheRuleInTheDocsFloatsTheMainWindowAtItsDesignedSize) {
   ASSERT_FALSE(Rules.isEmpty()) << "docs/desktops.md gives no rule for i3";
-  if (!Desktop.Ready())
-    GTEST_SKIP() << "i3 did not start: " << Desktop.ManagerOutput().toStdString();
+  if (!Installed("i3"))
+    GTEST_SKIP() << "i3 is not installed";
+  ASSERT_TRUE(Desktop.Ready()) << "i3 did not start: " << Desktop.ManagerOutput().toStdString();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "xcb");
   RealGame game(environment);
@@ -92,6 +93,8 @@ class Sway : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_FALSE(Rules.isEmpty()) << "docs/desktops.md gives no rule for sway";
+    if (!Installed("sway"))
+      GTEST_SKIP() << "sway is not installed";
     ASSERT_TRUE(Runtime.isValid() && Session.Ready());
     QFile config(Runtime.filePath("config"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -115,12 +118,15 @@ protected:
     Compositor.setProcessEnvironment(environment);
     Compositor.setProcessChannelMode(QProcess::MergedChannels);
     Compositor.start(command.takeFirst(), command);
-    const bool up = Compositor.waitForStarted() && Eventually([this] {
-                      return Compositor.state() == QProcess::Running && !IpcSocket().isEmpty() &&
-                             QFile::exists(Runtime.filePath("wayland-1"));
-                    });
-    if (!up)
-      GTEST_SKIP() << "sway cannot start here: " << Compositor.readAll().toStdString();
+    const bool up =
+        Compositor.waitForStarted() && Eventually(
+                                           [this] {
+                                             return Compositor.state() == QProcess::Running &&
+                                                    !IpcSocket().isEmpty() &&
+                                                    QFile::exists(Runtime.filePath("wayland-1"));
+                                           },
+                                           StartingTime);
+    ASSERT_TRUE(up) << "sway did not start: " << Compositor.readAll().toStdString();
   }
 
   void TearDown() override { End(Compositor); }

@@ -42,10 +42,11 @@ protected:
   void SetUp() override {
     if (!Stack.Missing.isEmpty())
       GTEST_SKIP() << Stack.Missing.toStdString();
+    ASSERT_TRUE(Stack.Failed.isEmpty()) << Stack.Failed.toStdString();
     Server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
     ASSERT_TRUE(Server.waitForStarted()) << "Xvfb does not start";
     while (!Server.canReadLine())
-      ASSERT_TRUE(Server.waitForReadyRead(10000)) << "Xvfb names no display";
+      ASSERT_TRUE(Server.waitForReadyRead(StartingTime)) << "Xvfb names no display";
     qputenv("DISPLAY", ":" + Server.readLine().trimmed());
     for (const char *variable : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
       qputenv(variable, Stack.Environment.value(variable).toUtf8());

@@ -19,6 +19,7 @@
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QMargins>
@@ -71,6 +72,8 @@ bool ShowsThePlayfield(const QImage &image) {
 class Wayland : public ::testing::Test {
 protected:
   void SetUp() override {
+    if (!Installed("weston"))
+      GTEST_SKIP() << "weston is not installed";
     ASSERT_TRUE(Runtime.isValid());
     Environment.insert("XDG_RUNTIME_DIR", Runtime.path());
     Environment.insert("WAYLAND_DISPLAY", Socket);
@@ -84,11 +87,13 @@ protected:
                                 "--use-pixman", "--width=1280", "--height=1024", "--no-config",
                                 "--idle-time=0", "--debug"});
     const bool up =
-        Compositor.waitForStarted() && Eventually([this] {
-          return Compositor.state() == QProcess::Running && QFile::exists(Runtime.filePath(Socket));
-        });
-    if (!up)
-      GTEST_SKIP() << "weston cannot start here: " << Compositor.readAll().toStdString();
+        Compositor.waitForStarted() && Eventually(
+                                           [this] {
+                                             return Compositor.state() == QProcess::Running &&
+                                                    QFile::exists(Runtime.filePath(Socket));
+                                           },
+                                           StartingTime);
+    ASSERT_TRUE(up) << "weston did not start: " << Compositor.readAll().toStdString();
   }
 
   void TearDown() override { End(Compositor); }
@@ -155,6 +160,8 @@ class Compositor {
 public:
   virtual ~Compositor() { End(Process); }
 
+  // What of it is not installed here; empty where all of it is.
+  virtual QString Missing() const = 0;
   // Empty once it is up, or why it is not.
   virtual QString Start() = 0;
   // Presses each chord ("alt+h", "Down") in turn.
@@ -178,9 +185,12 @@ protected:
     Process.setProcessChannelMode(QProcess::MergedChannels);
     Process.start(program, arguments);
     const bool up =
-        Process.waitForStarted() && Eventually([&] {
-          return Process.state() == QProcess::Running && QFile::exists(Session.Path(DisplayName));
-        });
+        Process.waitForStarted() && Eventually(
+                                        [&] {
+                                          return Process.state() == QProcess::Running &&
+                                                 QFile::exists(Session.Path(DisplayName));
+                                        },
+                                        StartingTime);
     return up ? QString() : program + ": " + QString::fromLocal8Bit(Process.readAll());
   }
 
@@ -199,6 +209,8 @@ protected:
 // desktop interface on the session bus.
 class Mutter : public Compositor {
 public:
+  QString Missing() const override { return Installed("mutter") ? QString() : "mutter"; }
+
   QString Start() override {
     const QString failed = Launch("mutter",
                                   {"--headless", "--wayland", "--no-x11", "--wayland-display",
@@ -207,12 +219,14 @@ public:
     if (!failed.isEmpty())
       return failed;
     QDBusMessage session;
-    Eventually([&] {
-      session = Bus.call(QDBusMessage::createMethodCall(
-          "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
-          "org.gnome.Mutter.RemoteDesktop", "CreateSession"));
-      return session.type() == QDBusMessage::ReplyMessage;
-    });
+    Eventually(
+        [&] {
+          session = Bus.call(QDBusMessage::createMethodCall(
+              "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+              "org.gnome.Mutter.RemoteDesktop", "CreateSession"));
+          return session.type() == QDBusMessage::ReplyMessage;
+        },
+        StartingTime);
     if (session.type() != QDBusMessage::ReplyMessage || session.arguments().isEmpty())
       return "no remote desktop session: " + session.errorMessage();
     Path = session.arguments().front().value<QDBusObjectPath>().path();
@@ -254,13 +268,19 @@ private:
 // what it does with the windows.
 class KWin : public Compositor {
 public:
-  QString Start() override {
+  QString Missing() const override {
+    if (!QFileInfo("/usr/bin/kwin_wayland").isExecutable())
+      return "/usr/bin/kwin_wayland";
     if (QString(KWIN_KEYS).isEmpty())
-      return "built without plasma-wayland-protocols and wayland-scanner to type keys";
+      return "plasma-wayland-protocols and wayland-scanner, to type keys, at build time";
+    return {};
+  }
+
+  QString Start() override {
     QDir(Session.Path({})).mkdir("kwin");
     const QString binary = Session.Path("kwin/kwin_wayland");
     if (!QFile::copy("/usr/bin/kwin_wayland", binary))
-      return "no /usr/bin/kwin_wayland to copy";
+      return "no copy of /usr/bin/kwin_wayland";
     QFile::setPermissions(binary, QFile::ExeOwner | QFile::ReadOwner);
     QProcessEnvironment environment = ClientEnvironment();
     environment.insert("KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1");
@@ -372,9 +392,11 @@ class OnEachCompositor : public ::testing::Test, public testing::WithParamInterf
 protected:
   void SetUp() override {
     Server = Of(this->GetParam()).Make();
+    if (const QString missing = Server->Missing(); !missing.isEmpty())
+      GTEST_SKIP() << missing.toStdString() << " is not installed";
     const QString failed = Server->Start();
-    if (!failed.isEmpty())
-      GTEST_SKIP() << Of(this->GetParam()).Name << " cannot start here: " << failed.toStdString();
+    ASSERT_TRUE(failed.isEmpty()) << Of(this->GetParam()).Name
+                                  << " did not start: " << failed.toStdString();
     QProcessEnvironment environment = Server->ClientEnvironment();
     environment.insert("QT_QPA_PLATFORM", "wayland");
     environment.insert("WAYLAND_DEBUG", "1");

@@ -384,9 +384,11 @@ protected:
   OnEachManager() : Openbox({1280, 1024}, Of(this->GetParam()).Started) {}
 
   void SetUp() override {
-    if (!Desktop.Ready())
-      GTEST_SKIP() << Of(this->GetParam()).Name
-                   << " did not start: " << Desktop.ManagerOutput().toStdString();
+    const Manager &manager = Of(this->GetParam());
+    if (!Installed(manager.Started.Program))
+      GTEST_SKIP() << manager.Name << " is not installed";
+    ASSERT_TRUE(Desktop.Ready()) << manager.Name
+                                 << " did not start: " << Desktop.ManagerOutput().toStdString();
   }
 
   // What the game wrote on standard error so far.

@@ -48,7 +48,8 @@ public:
     // Xvfb picks a free display itself and writes its number to the fd given.
     Server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                           QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
-    if (!Server.waitForStarted() || !Eventually([this] { return Server.canReadLine(); }))
+    if (!Server.waitForStarted() ||
+        !Eventually([this] { return Server.canReadLine(); }, StartingTime))
       return;
     const QByteArray number = Server.readLine().trimmed();
     qputenv("DISPLAY", ":" + number);
@@ -58,8 +59,9 @@ public:
     Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
     Manager.setProcessChannelMode(QProcess::MergedChannels);
     Manager.start(manager.Program, manager.Arguments);
-    Manager.waitForStarted();
-    Managed = Eventually([this] { return !Cardinals(Root, "_NET_SUPPORTING_WM_CHECK").empty(); });
+    Managed = Manager.waitForStarted() &&
+              Eventually([this] { return !Cardinals(Root, "_NET_SUPPORTING_WM_CHECK").empty(); },
+                         StartingTime);
   }
 
   ~XDesktop() {
