@@ -8,6 +8,7 @@
 // they are named or reached, it opens its window.
 #include "DesktopApplication.h"
 #include "Eventually.h"
+#include "tests/support/CaseName.h"
 
 #include "vcl/TApplication.h"
 
