@@ -6,9 +6,12 @@
 #include "vcl/TApplication.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
+
+#include <sys/resource.h>
 
 namespace {
 // What escapes everything else ends the program in one line, not in an
@@ -16,6 +19,22 @@ namespace {
 int Stopped(const char *program, const char *why) {
   std::fprintf(stderr, "%s: %s\n", program, why);
   return 1;
+}
+
+// Ends the program at once: taking its windows down would need memory too.
+// A limit on the address space, the likeliest cause, is named.
+[[noreturn]] void OutOfMemory(const char *program) {
+  TApplication::Started(false);
+  rlimit space{};
+  if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
+    std::fprintf(stderr,
+                 "%s: not enough memory to run the game: its address space is limited to %llu MB "
+                 "(ulimit -v)\n",
+                 program, static_cast<unsigned long long>(space.rlim_cur >> 20));
+  else
+    Stopped(program, "not enough memory to run the game");
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 } // namespace
 
@@ -32,14 +51,13 @@ int main(int argc, char *argv[]) {
       StartUp();
       return Application->Run();
     } catch (const std::bad_alloc &) {
-      // A message box needs the memory that is not there.
-      throw;
+      OutOfMemory(program);
     } catch (const Exception &e) {
       Application->ShowException(e);
       return 1;
     }
   } catch (const std::bad_alloc &) {
-    return Stopped(program, "not enough memory to run the game");
+    OutOfMemory(program);
   } catch (const std::exception &e) {
     return Stopped(program, e.what());
   } catch (...) {

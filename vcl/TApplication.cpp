@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -84,7 +86,15 @@ public:
     Display = Option(argc, argv, "display");
     if (Display.isEmpty())
       Display = qgetenv("DISPLAY");
-    Crashed = Program + ": " + Cannot(Attempt(), "Qt crashed while starting").toStdString() + '\n';
+    // Where the address space is limited, that is the likeliest cause of a
+    // failure, and is named with it.
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
+      Limit = std::to_string(space.rlim_cur >> 20) + " MB (ulimit -v)";
+    if (!Limit.empty())
+      Limited = ", with its address space limited to " + QString::fromStdString(Limit);
+    Crashed = Program + ": " +
+              Cannot(Attempt(), "Qt crashed while starting" + Limited).toStdString() + '\n';
     Held = memfd_create("zandoril-start", MFD_CLOEXEC);
     Stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     if (Held >= 0 && Stderr >= 0)
@@ -105,24 +115,43 @@ public:
     });
   }
 
-  // Ends the watch: what was held back goes on to standard error where the
-  // start succeeded, and is dropped where the game says why it failed.
+  // Ends the watch on the platform's start. Where it failed, what was held
+  // back is dropped for the game's line; where it succeeded, it waits until
+  // the forms are built, since Qt has more to say as they are.
   void End(bool succeeded) {
     {
       const std::lock_guard lock(Lock);
       if (Started)
         return;
       Started = true;
-      for (std::size_t i = 0; i < std::size(Signals); ++i)
-        sigaction(Signals[i], &BeforeCrash[i], nullptr);
-      if (Stderr >= 0) {
-        if (succeeded)
-          Copy(Held, Stderr);
-        dup2(Stderr, STDERR_FILENO);
-      }
+      // Under a limit on the address space the font libraries crash where an
+      // allocation fails, while the forms are built: watched until they are.
+      if (succeeded && !Limit.empty())
+        Crashed = Program +
+                  ": not enough memory to run the game: its address space is limited to " + Limit +
+                  '\n';
+      else
+        RestoreSignals();
+      if (!succeeded)
+        Settle(false);
     }
     Over.notify_all();
     Watchdog.join();
+  }
+
+  // The start is over: what was held back goes on to standard error where
+  // it succeeded, and a crash is the game's own, to be caught with its core.
+  void Settle(bool succeeded) {
+    RestoreSignals();
+    if (Stderr < 0 || std::exchange(Settled, true))
+      return;
+    if (succeeded)
+      Copy(Held, Stderr);
+    dup2(Stderr, STDERR_FILENO);
+  }
+  static void SettleWatched(bool succeeded) {
+    if (Watched)
+      Watched->Settle(succeeded);
   }
 
   ~StartWatch() {
@@ -247,8 +276,15 @@ private:
     if (why.isEmpty())
       SayNoDisplay(Program, Stderr >= 0 ? Stderr : STDERR_FILENO);
     else
-      Say(why);
+      Say(why + Limited);
     _exit(1);
+  }
+
+  void RestoreSignals() {
+    if (std::exchange(Restored, true))
+      return;
+    for (std::size_t i = 0; i < std::size(Signals); ++i)
+      sigaction(Signals[i], &BeforeCrash[i], nullptr);
   }
 
   // A display that goes away in the middle of the start can make Qt crash;
@@ -263,6 +299,8 @@ private:
   static constexpr int Signals[] = {SIGSEGV, SIGBUS};
   static inline StartWatch *Watched = nullptr;
   std::string Crashed;
+  std::string Limit; // of the address space, where one is set
+  QString Limited;   // the same, as said after a failure
   struct sigaction BeforeCrash[std::size(Signals)]{};
   std::string Program;
   QByteArray Platform;
@@ -273,6 +311,8 @@ private:
   std::mutex Lock;
   std::condition_variable Over;
   bool Started = false;
+  bool Settled = false;
+  bool Restored = false;
   std::thread Watchdog;
 };
 } // namespace
@@ -283,21 +323,16 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
 }
 
 std::unique_ptr<TApplication> TApplication::Open(int &argc, char **argv) {
-  // Under a tighter limit the C libraries below Qt fail an allocation that
-  // they do not check, and crash in the middle of the start.
-  rlimit space{};
-  if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur < NeededAddressSpace * rlim_t(1 << 20)) {
-    std::fprintf(stderr,
-                 "%s: not enough memory to run the game: its address space is limited to %llu MB "
-                 "(ulimit -v), and it needs %d MB\n",
-                 argc > 0 ? argv[0] : "zandoril",
-                 static_cast<unsigned long long>(space.rlim_cur >> 20), NeededAddressSpace);
-    return nullptr;
-  }
   // The watch outlives the start: Qt may still end the program later.
   static std::unique_ptr<StartWatch> watch;
   watch = std::make_unique<StartWatch>(argc, argv);
-  auto application = std::make_unique<TApplication>(argc, argv);
+  std::unique_ptr<TApplication> application;
+  try {
+    application = std::make_unique<TApplication>(argc, argv);
+  } catch (...) {
+    watch->End(false);
+    throw;
+  }
   const bool screened = application->HasScreen();
   watch->End(screened);
   if (screened)
@@ -357,9 +392,14 @@ void TApplication::LoadQtTranslations() {
     installTranslator(&QtTexts);
 }
 
+void TApplication::Started(bool succeeded) {
+  StartWatch::SettleWatched(succeeded);
+}
+
 int TApplication::Run() {
   if (TForm *form = MainForm())
     form->show();
+  QTimer::singleShot(0, this, [] { Started(true); });
   return exec();
 }
 

@@ -31,13 +31,16 @@ public:
   // once a screen is there. Where Qt cannot start, or has no screen within
   // StartPatience, says why in one line on standard error and ends the
   // program with status 1; where the platform starts but gives no screen,
-  // or the address space is too small to start in, says so in one line and
-  // returns null. Call it once, before any form exists.
+  // says so in one line and returns null. An exception from the start, as
+  // when memory runs out, leaves it with standard error restored. Call it
+  // once, before any form exists.
   static std::unique_ptr<TApplication> Open(int &argc, char **argv);
   static constexpr int StartPatience = 8; // seconds
-  // The address space the game takes on a desktop, with room to spare;
-  // below it, it says so and does not start.
-  static constexpr int NeededAddressSpace = 128; // MB
+  // Ends the start that Open began, once the forms are built: what Qt said
+  // meanwhile goes on to standard error where it succeeded, and is dropped
+  // where the game says why it did not. Run calls it once the main form
+  // shows.
+  static void Started(bool succeeded);
   // Whether the platform, now started, gave a screen to show windows on.
   bool HasScreen() const;
 

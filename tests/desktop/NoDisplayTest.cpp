@@ -385,9 +385,7 @@ const Start Starts[] = {
      Server::Xvfb,
      {"DISPLAY=:%1"},
      {},
-     {QString("not enough memory to run the game: its address space is limited to 100 MB (ulimit "
-              "-v), and it needs %1 MB")
-          .arg(TApplication::NeededAddressSpace)},
+     {"not enough memory to run the game: its address space is limited to 100 MB (ulimit -v)"},
      100},
 #endif
 };
