@@ -438,6 +438,89 @@ TEST_F(Vcl, DisablingTheFocusedButtonFocusesTheWindow) {
   }
 }
 
+namespace {
+
+// The focused control, and how it is hidden or disabled, alone or with its
+// panel.
+struct FocusLoss {
+  const char *Name;
+  QWidget *(*Focused)(TProbeForm *form);
+  void (*Lose)(TProbeForm *form);
+};
+void PrintTo(const FocusLoss &c, std::ostream *os) {
+  *os << c.Name;
+}
+
+// clang-format off
+const FocusLoss FocusLosses[] = {
+    {"ButtonHidden", [](TProbeForm *f) -> QWidget * { return f->Other; },
+     [](TProbeForm *f) { f->Other->hide(); }},
+    {"ButtonHiddenThroughAQWidget", [](TProbeForm *f) -> QWidget * { return f->Other; },
+     [](TProbeForm *f) { static_cast<QWidget *>(f->Other)->setVisible(false); }},
+    {"EditHidden", [](TProbeForm *f) -> QWidget * { return f->Edit; },
+     [](TProbeForm *f) { f->Edit->setVisible(false); }},
+    {"EditDisabled", [](TProbeForm *f) -> QWidget * { return f->Edit; },
+     [](TProbeForm *f) { f->Edit->setEnabled(false); }},
+    {"ButtonOnPanelHidden", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Button->hide(); }},
+    {"ButtonOnPanelDisabled", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Button->setEnabled(false); }},
+    {"PanelHidden", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Panel->hide(); }},
+    {"PanelHiddenThroughAQWidget", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { static_cast<QWidget *>(f->Panel)->setVisible(false); }},
+    {"PanelDisabled", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Panel->setEnabled(false); }},
+};
+// clang-format on
+
+// Whether the window is the active one when its control goes, or stands
+// behind another window and is activated again afterwards.
+enum class Standing { Active, Behind };
+const char *Name(Standing s) {
+  return s == Standing::Active ? "Active" : "Behind";
+}
+void PrintTo(Standing s, std::ostream *os) {
+  *os << Name(s);
+}
+
+class FocusLost : public Vcl,
+                  public ::testing::WithParamInterface<std::tuple<FocusLoss, Standing>> {};
+
+} // namespace
+
+// The focus goes to the window itself, never to the next control in tab
+// order, and stays there when the window is activated again.
+TEST_P(FocusLost, GoesToTheWindowItself) {
+  const auto &[c, standing] = GetParam();
+  TProbeForm *form = Create();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  c.Focused(form)->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), c.Focused(form));
+
+  QWidget other;
+  if (standing == Standing::Behind) {
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  }
+  c.Lose(form);
+  EXPECT_EQ(form->focusWidget(), form);
+  if (standing == Standing::Behind) {
+    other.hide();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  EXPECT_EQ(QApplication::focusWidget(), form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vcl, FocusLost,
+                         ::testing::Combine(::testing::ValuesIn(FocusLosses),
+                                            ::testing::Values(Standing::Active, Standing::Behind)),
+                         CaseName<FocusLost::ParamType>);
+
 TEST_F(Vcl, OuterSizeIsTheClientAreaWithTheDesignedFrame) {
   TProbeForm *form = Create([](TForm *f) {
     f->setOuterWidth(221);
