@@ -5,43 +5,54 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
-// Paints the shapes of one parent, in the order they were made, as the
-// parent paints, before its child controls paint over it.
+// The shapes of one parent, in the order they joined it. The parent paints
+// itself first, whatever it is, a panel with its bevel or a plain client
+// area; its shapes are painted over that, each clipped to its rectangle,
+// and its child controls over them.
 class TShape::Layer : public QObject {
 public:
   explicit Layer(QWidget *parent) : QObject(parent) { parent->installEventFilter(this); }
 
-  static void Ensure(QWidget *parent) {
+  static Layer *Of(QWidget *parent) {
     for (QObject *child : parent->children())
-      if (dynamic_cast<Layer *>(child))
-        return;
-    new Layer(parent);
+      if (auto *layer = dynamic_cast<Layer *>(child))
+        return layer;
+    return new Layer(parent);
   }
+
+  std::vector<TShape *> Shapes;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::Paint)
+    if (event->type() != QEvent::Paint || Painting)
       return false;
     auto *parent = static_cast<QWidget *>(watched);
+    Painting = true;
+    QCoreApplication::sendEvent(parent, event);
+    Painting = false;
     const QRegion &region = static_cast<QPaintEvent *>(event)->region();
     const QRect bounds = region.boundingRect();
     std::optional<QPainter> p;
-    for (QObject *child : parent->children()) {
-      auto *shape = qobject_cast<TShape *>(child);
-      if (!shape || !shape->Shown || !region.intersects(shape->geometry()))
+    for (TShape *shape : Shapes) {
+      if (!shape->Shown || !region.intersects(shape->geometry()))
         continue;
       if (!p)
         p.emplace(parent);
       shape->Draw(*p, bounds & shape->geometry(), shape->pos());
     }
-    return false;
+    return true;
   }
+
+private:
+  bool Painting = false;
 };
 
 namespace {
@@ -71,13 +82,43 @@ QAccessibleInterface *ShapeAccessibleFactory(const QString &className, QObject *
 
 } // namespace
 
-TShape::TShape(QWidget *parent) : QWidget(parent), Shown(parent && !parent->isVisible()) {
+TShape::TShape(QWidget *parent) : QWidget(parent), Shown(!parent || !parent->isVisible()) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   QWidget::setVisible(false);
   [[maybe_unused]] static const bool heard =
       (QAccessible::installFactory(ShapeAccessibleFactory), true);
-  if (parent)
-    Layer::Ensure(parent);
+  Join();
+}
+
+// Deleted while shown, the shape leaves no picture behind. While its parent
+// is being deleted the layer may have gone before it, and nothing is left
+// to repaint.
+TShape::~TShape() {
+  Leave();
+}
+
+bool TShape::event(QEvent *event) {
+  if (event->type() == QEvent::ParentChange) {
+    Leave();
+    Join();
+  }
+  return QWidget::event(event);
+}
+
+void TShape::Join() {
+  if (QWidget *parent = parentWidget()) {
+    Joined = Layer::Of(parent);
+    Joined->Shapes.push_back(this);
+    Repaint();
+  }
+}
+
+void TShape::Leave() {
+  if (!Joined)
+    return;
+  std::erase(Joined->Shapes, this);
+  Repaint();
+  Joined = nullptr;
 }
 
 void TShape::setShape(TShapeType shape) {
@@ -141,19 +182,20 @@ TShape::Frame::~Frame() {
     Parent->repaint(Dirty);
 }
 
-// The old and the new place, apart: a region of their union would cost an
-// allocation at every move.
+// The old and the new place as one rectangle, which a moving shape mostly
+// fills, with a pixel around it for an outline that a fractional scale
+// spreads over the next device pixel.
 void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
-  QWidget *parent = parentWidget();
-  if (!parent)
+  if (!Joined)
     return;
-  if (OpenFrame && OpenFrame->Parent == parent) {
-    OpenFrame->Dirty += before;
-    OpenFrame->Dirty += after;
-  } else {
-    parent->update(before);
-    parent->update(after);
-  }
+  auto *parent = static_cast<QWidget *>(Joined->parent());
+  const QRect changed = before.united(after).adjusted(-1, -1, 1, 1);
+  if (changed.isEmpty())
+    return;
+  if (OpenFrame && OpenFrame->Parent == parent)
+    OpenFrame->Dirty += changed;
+  else
+    parent->update(changed);
 }
 
 // Where the shape shows on its parent: nowhere when hidden.

@@ -225,6 +225,103 @@ TEST_F(Vcl, ShapesFillTheirOutline) {
   EXPECT_TRUE(square->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+// Each pixel of a row as the eye sorts it: background, fill, outline, or a
+// blend of them at an edge.
+std::string RowOf(const QImage &image, int y, int from, int to, QColor fill) {
+  std::string row;
+  for (int x = from; x <= to; ++x) {
+    const QColor c = image.pixelColor(x, y);
+    row += c == Qt::white ? 'w' : c == fill ? 'f' : c == Qt::black ? 'k' : '.';
+  }
+  return row;
+}
+
+// The outline is one pixel wide and the corners are rounded a quarter of
+// the shorter side across: the rows through a corner and across an edge.
+TEST_F(Vcl, ShapesDrawAThinOutlineAndSmallCorners) {
+  QWidget parent;
+  MakeWhite(parent, {80, 80});
+  auto *square = new TShape(&parent);
+  square->setGeometry(0, 0, 60, 60);
+  square->setShape(TShape::stRoundSquare);
+  square->setBrushColor(clAqua);
+  const QImage image = parent.grab().toImage();
+  const QColor aqua(0, 255, 255);
+  EXPECT_EQ(RowOf(image, 30, 0, 4, aqua), "kffff");
+  EXPECT_EQ(RowOf(image, 2, 0, 9, aqua), "ww..ffffff");
+  EXPECT_EQ(RowOf(image, 4, 0, 9, aqua), "..ffffffff");
+}
+
+// A hidden shape is painted nowhere, neither when it was made hidden nor
+// when it is hidden after a paint, nor when the parent is painted afresh.
+TEST_F(Vcl, HiddenShapesArePaintedNowhere) {
+  QWidget parent;
+  MakeWhite(parent, {100, 60});
+  auto *made = new TShape(&parent);
+  made->setGeometry(0, 0, 40, 40);
+  made->setBrushColor(clRed);
+  made->hide();
+  auto *later = new TShape(&parent);
+  later->setGeometry(50, 0, 40, 40);
+  later->setBrushColor(clRed);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QImage screen = parent.screen()->grabWindow(parent.winId()).toImage();
+  EXPECT_EQ(screen.pixelColor(70, 20), QColor(255, 0, 0));
+  later->hide();
+  QCoreApplication::processEvents();
+  screen = parent.screen()->grabWindow(parent.winId()).toImage();
+  const QImage afresh = parent.grab().toImage();
+  for (const QImage *picture : {&std::as_const(screen), &afresh})
+    for (QPoint inside : {QPoint(20, 20), QPoint(70, 20), QPoint(50, 0)})
+      EXPECT_EQ(picture->pixelColor(inside), QColor(Qt::white)) << inside.x();
+}
+
+// A parent that paints a picture of its own, as a panel paints its bevel,
+// has its shapes over that picture.
+TEST_F(Vcl, ShapesLieOverTheirParentsOwnPicture) {
+  TPanel panel;
+  panel.resize(80, 80);
+  panel.setColor(clWhite);
+  auto *square = new TShape(&panel);
+  square->setGeometry(0, 0, 40, 40);
+  square->setBrushColor(clRed);
+  const QImage image = panel.grab().toImage();
+  EXPECT_EQ(image.pixelColor(0, 20), QColor(Qt::black)); // the outline, not the bevel
+  EXPECT_EQ(image.pixelColor(20, 20), QColor(255, 0, 0));
+  EXPECT_NE(image.pixelColor(79, 20), QColor(Qt::white)); // the bevel elsewhere
+}
+
+// Given to a parent, deleted or taken to another, a shape shows where it
+// is and leaves nothing where it was.
+TEST_F(Vcl, ShapesFollowTheirParentAndLeaveNoPictureBehind) {
+  QWidget window;
+  MakeWhite(window, {200, 100});
+  auto *left = new QWidget(&window);
+  MakeWhite(*left, {100, 100});
+  auto *right = new QWidget(&window);
+  MakeWhite(*right, {100, 100});
+  right->move(100, 0);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto colourAt = [&](QPoint at) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
+  };
+  const QColor red(255, 0, 0);
+
+  auto *shape = new TShape;
+  shape->setGeometry(20, 20, 40, 40);
+  shape->setBrushColor(clRed);
+  shape->setParent(left);
+  EXPECT_EQ(colourAt({40, 40}), red) << "given a parent";
+  shape->setParent(right);
+  EXPECT_EQ(colourAt({40, 40}), QColor(Qt::white)) << "taken away";
+  EXPECT_EQ(colourAt({140, 40}), red) << "given another parent";
+  delete shape;
+  EXPECT_EQ(colourAt({140, 40}), QColor(Qt::white)) << "deleted";
+}
+
 // The parent paints its shapes and their widgets stay hidden, yet a screen
 // reader hears each shape where and while it shows.
 TEST_F(Vcl, ShapesAreHeardWhereAndWhileTheyShow) {
