@@ -3,11 +3,11 @@
 
 #include "vcl/TShape.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <optional>
@@ -19,7 +19,12 @@
 // and its child controls over them.
 class TShape::Layer : public QObject {
 public:
-  explicit Layer(QWidget *parent) : QObject(parent) { parent->installEventFilter(this); }
+  explicit Layer(QWidget *parent) : QObject(parent), Owner(parent) {
+    parent->installEventFilter(this);
+    // A parent being deleted deletes its shapes after it has said so; a
+    // repaint it was asked for then would outlive it.
+    connect(parent, &QObject::destroyed, this, [this] { Owner = nullptr; });
+  }
 
   static Layer *Of(QWidget *parent) {
     for (QObject *child : parent->children())
@@ -28,6 +33,7 @@ public:
     return new Layer(parent);
   }
 
+  QWidget *Owner;
   std::vector<TShape *> Shapes;
 
 protected:
@@ -42,7 +48,7 @@ protected:
     const QRect bounds = region.boundingRect();
     std::optional<QPainter> p;
     for (TShape *shape : Shapes) {
-      if (!shape->Shown || !region.intersects(shape->geometry()))
+      if (shape->isHidden() || !region.intersects(shape->geometry()))
         continue;
       if (!p)
         p.emplace(parent);
@@ -55,52 +61,38 @@ private:
   bool Painting = false;
 };
 
-namespace {
-
-// A screen reader learns whether and where the shape shows, not that its
-// widget is hidden.
-class ShapeAccessible : public QAccessibleWidget {
-public:
-  explicit ShapeAccessible(TShape *shape) : QAccessibleWidget(shape) {}
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.invisible = !Shape()->isVisible();
-    return state;
-  }
-  QRect rect() const override {
-    return Shape()->isVisible() ? QRect(Shape()->mapToGlobal(QPoint()), Shape()->size()) : QRect();
-  }
-
-private:
-  TShape *Shape() const { return static_cast<TShape *>(widget()); }
-};
-
-QAccessibleInterface *ShapeAccessibleFactory(const QString &className, QObject *object) {
-  return className == QLatin1String("TShape") ? new ShapeAccessible(static_cast<TShape *>(object))
-                                              : nullptr;
-}
-
-} // namespace
-
-TShape::TShape(QWidget *parent) : QWidget(parent), Shown(!parent || !parent->isVisible()) {
+// Qt leaves the shape to its parent: it neither paints it on screen nor
+// repaints for its moves, showing and hiding.
+TShape::TShape(QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  QWidget::setVisible(false);
-  [[maybe_unused]] static const bool heard =
-      (QAccessible::installFactory(ShapeAccessibleFactory), true);
+  setAttribute(Qt::WA_DontShowOnScreen);
+  setUpdatesEnabled(false);
   Join();
 }
 
 // Deleted while shown, the shape leaves no picture behind. While its parent
-// is being deleted the layer may have gone before it, and nothing is left
-// to repaint.
+// is being deleted there is nothing to repaint, and the layer may have gone
+// before the shape.
 TShape::~TShape() {
   Leave();
 }
 
 bool TShape::event(QEvent *event) {
-  if (event->type() == QEvent::ParentChange) {
+  switch (event->type()) {
+  case QEvent::ParentAboutToChange:
     Leave();
+    break;
+  case QEvent::ParentChange:
     Join();
+    break;
+  case QEvent::Move:
+    RepaintOnParent({static_cast<QMoveEvent *>(event)->oldPos(), size()}, geometry());
+    break;
+  case QEvent::Resize:
+    RepaintOnParent({pos(), static_cast<QResizeEvent *>(event)->oldSize()}, geometry());
+    break;
+  default:
+    break;
   }
   return QWidget::event(event);
 }
@@ -109,15 +101,15 @@ void TShape::Join() {
   if (QWidget *parent = parentWidget()) {
     Joined = Layer::Of(parent);
     Joined->Shapes.push_back(this);
-    Repaint();
+    RepaintOnParent(geometry(), {});
   }
 }
 
 void TShape::Leave() {
   if (!Joined)
     return;
+  RepaintOnParent(geometry(), {});
   std::erase(Joined->Shapes, this);
-  Repaint();
   Joined = nullptr;
 }
 
@@ -129,6 +121,18 @@ void TShape::setShape(TShapeType shape) {
   }
 }
 
+// A shape without a parent has nowhere to show: Qt would make it a window.
+void TShape::setVisible(bool visible) {
+  if (!parentWidget())
+    return;
+  const bool changed = visible == isHidden();
+  if (changed && !visible)
+    Repaint();
+  QWidget::setVisible(visible);
+  if (changed && visible)
+    Repaint();
+}
+
 void TShape::setBrushColor(TColor color) {
   if (BrushColor != color) {
     BrushColor = color;
@@ -137,33 +141,9 @@ void TShape::setBrushColor(TColor color) {
   }
 }
 
-// The widget itself stays hidden: showing it would have Qt repaint the whole
-// of its place with everything that lies over it, a panel for one. The
-// parent's update leaves out the opaque controls over the place and joins
-// the rest of the frame.
-void TShape::setVisible(bool visible) {
-  if (visible == Shown)
-    return;
-  const QRect before = Place();
-  Shown = visible;
-  RepaintOnParent(before, Place());
-  QAccessibleEvent event(this, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-  QAccessible::updateAccessibility(&event);
-}
-
-void TShape::MoveTo(QPoint to) {
-  if (to == pos())
-    return;
-  const QRect before = Place();
-  move(to);
-  if (Shown)
-    RepaintOnParent(before, Place());
-}
-
 // A new colour or outline is repainted the same way.
 void TShape::Repaint() {
-  if (Shown)
-    RepaintOnParent(Place(), {});
+  RepaintOnParent(geometry(), {});
 }
 
 namespace {
@@ -186,21 +166,14 @@ TShape::Frame::~Frame() {
 // fills, with a pixel around it for an outline that a fractional scale
 // spreads over the next device pixel.
 void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
-  if (!Joined)
+  QWidget *parent = Joined ? Joined->Owner : nullptr;
+  if (!parent || isHidden())
     return;
-  auto *parent = static_cast<QWidget *>(Joined->parent());
   const QRect changed = before.united(after).adjusted(-1, -1, 1, 1);
-  if (changed.isEmpty())
-    return;
   if (OpenFrame && OpenFrame->Parent == parent)
     OpenFrame->Dirty += changed;
   else
     parent->update(changed);
-}
-
-// Where the shape shows on its parent: nowhere when hidden.
-QRect TShape::Place() const {
-  return Shown ? geometry() : QRect();
 }
 
 void TShape::DrawPicture(qreal ratio) {

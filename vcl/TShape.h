@@ -13,13 +13,14 @@
 // A filled outline drawn on the parent it is made on. It takes no input, so
 // clicks fall through to what lies beneath.
 //
-// The parent paints its shapes itself, after its own picture, in the order
-// they were made or given to it, beneath its child controls; the shape's own widget stays hidden
-// from Qt, so that moving, showing or hiding it repaints only what shows of its old and new place,
-// and a panel it passes beneath is left as it is. Whether the shape shows is its own: isHidden()
-// and isVisible() here answer for the shape, while through a QWidget pointer they answer for the
-// hidden widget. It is moved on screen by setLeft and setTop; QWidget's own move, resize and
-// setGeometry change only where the parent paints it next.
+// A graphic control: the parent paints its shapes itself, after its own
+// picture, in the order they were made or given to it, beneath its child
+// controls. Qt knows where the shape is and whether it shows, as for any
+// control, but never paints it on screen nor repaints for it: the shape
+// repaints what it changes on its parent, its old and new place, and leaves
+// a panel it passes beneath as it is. Given a parent, it follows Qt's rule
+// for widgets: it shows with a parent not yet shown, and once shown itself
+// on one that is.
 class TShape : public QWidget {
   Q_OBJECT
 public:
@@ -33,11 +34,9 @@ public:
   TColor brushColor() const { return BrushColor; }
   void setBrushColor(TColor color);
 
-  void setLeft(int left) { MoveTo({left, y()}); }
-  void setTop(int top) { MoveTo({x(), top}); }
+  void setLeft(int left) { move(left, y()); }
+  void setTop(int top) { move(x(), top); }
   void setVisible(bool visible) override;
-  bool isHidden() const { return !Shown; }
-  bool isVisible() const { return Shown && parentWidget() && parentWidget()->isVisible(); }
 
   // While a frame is open on a parent, what its shapes' changes repaint is
   // gathered and painted as the frame closes, in one go and without waiting
@@ -66,16 +65,11 @@ private:
   void Leave();
   void DrawPicture(qreal ratio);
   void Draw(QPainter &p, const QRect &part, QPoint origin);
-  void MoveTo(QPoint to);
   void Repaint();
   void RepaintOnParent(const QRect &before, const QRect &after);
-  QRect Place() const;
 
   TShapeType Shape = stRectangle;
   TColor BrushColor = clWhite;
-  // Like a widget, a shape made on a parent not yet shown shows with it; one
-  // made without a parent shows once it is given one.
-  bool Shown;
   // The parent's shapes, which this one is among while it has a parent.
   QPointer<Layer> Joined;
   // The shape as last drawn, at the device's pixel ratio: a moving shape is

@@ -170,13 +170,11 @@ TEST_P(Fit, TextStaysInItsDesignedBoxClearOfEveryOtherControl) {
                                      << w->geometry().width() << "x" << w->geometry().height();
   }
 
-  // The moving shapes pass under everything by design, and an empty label
-  // covers nothing.
+  // An empty label covers nothing.
   for (QWidget *other : client->findChildren<QWidget *>()) {
     auto *label = qobject_cast<TLabel *>(other);
     if (other->objectName().isEmpty() || other->objectName().startsWith("qt_") ||
-        qobject_cast<TShape *>(other) || (label && label->text().isEmpty()) || Within(w, other) ||
-        Within(other, w))
+        (label && label->text().isEmpty()) || Within(w, other) || Within(other, w))
       continue;
     const QRect box(other->mapTo(client, QPoint()), other->size());
     EXPECT_FALSE(box.intersects(ink.adjusted(-1, -1, 1, 1)))

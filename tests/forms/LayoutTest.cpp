@@ -295,9 +295,7 @@ TEST_P(ControlLayout, MatchesTheFormDescriptionWhenItsWindowOpens) {
     EXPECT_EQ(w->palette().color(QPalette::WindowText), OnScreen(*c.FontColor));
   }
 
-  // A shape answers for itself whether it shows; its widget stays hidden.
-  const auto *shape = qobject_cast<TShape *>(w);
-  EXPECT_EQ(shape ? !shape->isHidden() : !w->isHidden(), c.Visible);
+  EXPECT_EQ(!w->isHidden(), c.Visible);
   EXPECT_EQ(w->isEnabled(), c.Enabled);
   if (c.ReadOnly) {
     EXPECT_EQ(ReadOnlyOf(w), c.ReadOnly);

@@ -335,10 +335,7 @@ private:
   Words Click(const std::string &window) {
     QWidget *form = WindowNamed(window);
     std::string name = Chance(10) ? "-" : PickOf(PartsOf(window).Controls);
-    // A shape answers for itself whether it shows; its widget stays hidden.
-    const QWidget *control = ControlNamed(form, name);
-    const auto *shape = qobject_cast<const TShape *>(control);
-    if (shape ? shape->isHidden() : control->isHidden())
+    if (ControlNamed(form, name)->isHidden())
       name = "-";
     const QRect area = ControlNamed(form, name)->rect();
     return {"click", window, name, std::to_string(Pick(std::max(1, area.width()))),

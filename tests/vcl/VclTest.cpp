@@ -314,16 +314,18 @@ TEST_F(Vcl, ShapesFollowTheirParentAndLeaveNoPictureBehind) {
   shape->setGeometry(20, 20, 40, 40);
   shape->setBrushColor(clRed);
   shape->setParent(left);
+  shape->show();
   EXPECT_EQ(colourAt({40, 40}), red) << "given a parent";
   shape->setParent(right);
+  shape->show();
   EXPECT_EQ(colourAt({40, 40}), QColor(Qt::white)) << "taken away";
   EXPECT_EQ(colourAt({140, 40}), red) << "given another parent";
   delete shape;
   EXPECT_EQ(colourAt({140, 40}), QColor(Qt::white)) << "deleted";
 }
 
-// The parent paints its shapes and their widgets stay hidden, yet a screen
-// reader hears each shape where and while it shows.
+// The parent paints its shapes, yet a screen reader hears each shape where
+// and while it shows.
 TEST_F(Vcl, ShapesAreHeardWhereAndWhileTheyShow) {
   QWidget parent;
   MakeWhite(parent, {200, 100});
