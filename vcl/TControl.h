@@ -110,7 +110,8 @@ protected:
     // Hidden, alone or with its panel, the control leaves the focus with the
     // window, active or not: Qt would pass it on to the next control in tab
     // order, or leave it on the hidden one for the next activation to pass on.
-    if (event->type() == QEvent::Hide && HoldsFocus())
+    // A window minimised hides nothing of its own.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && HoldsFocus())
       this->window()->setFocus();
     return QtBase::event(event);
   }
@@ -118,10 +119,9 @@ protected:
   // Qt moves the focus on through this virtual while it disables the
   // focused control, however setEnabled or setDisabled is reached, through
   // a QWidget * too; a key meant for the control then goes nowhere. A Tab
-  // moves on as usual: its control is enabled and shown.
+  // moves on as usual: its control is enabled.
   bool focusNextPrevChild(bool next) override {
-    QWidget *focus = this->window()->focusWidget();
-    if (focus == this && (!this->isEnabled() || this->isHidden())) {
+    if (!this->isEnabled() && this->window()->focusWidget() == this) {
       this->window()->setFocus();
       return true;
     }
