@@ -3,6 +3,9 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/TShape.h"
+
+#include <QAccessible>
 #include <QByteArray>
 #include <QFont>
 #include <QLibraryInfo>
@@ -189,6 +192,7 @@ void TApplication::Initialize() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   setStyle("Fusion");
   setQuitOnLastWindowClosed(false);
+  QAccessible::installFactory(ShapeAccessibility);
 }
 
 // Qt's own windows and buttons, the colour picker and a message box's OK,

@@ -3,15 +3,16 @@
 
 #include "vcl/TShape.h"
 
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 // The shapes of one parent, in the order they joined it. The parent paints
 // itself first, whatever it is, a panel with its bevel or a plain client
@@ -26,11 +27,15 @@ public:
     connect(parent, &QObject::destroyed, this, [this] { Owner = nullptr; });
   }
 
-  static Layer *Of(QWidget *parent) {
+  static Layer *Find(const QWidget *parent) {
     for (QObject *child : parent->children())
       if (auto *layer = dynamic_cast<Layer *>(child))
         return layer;
-    return new Layer(parent);
+    return nullptr;
+  }
+  static Layer *Of(QWidget *parent) {
+    Layer *layer = Find(parent);
+    return layer ? layer : new Layer(parent);
   }
 
   QWidget *Owner;
@@ -48,11 +53,11 @@ protected:
     const QRect bounds = region.boundingRect();
     std::optional<QPainter> p;
     for (TShape *shape : Shapes) {
-      if (shape->isHidden() || !region.intersects(shape->geometry()))
+      if (shape->isHidden() || !region.intersects(shape->Bounds))
         continue;
       if (!p)
         p.emplace(parent);
-      shape->Draw(*p, bounds & shape->geometry(), shape->pos());
+      shape->Draw(*p, bounds & shape->Bounds, shape->pos());
     }
     return true;
   }
@@ -61,12 +66,7 @@ private:
   bool Painting = false;
 };
 
-// Qt leaves the shape to its parent: it neither paints it on screen nor
-// repaints for its moves, showing and hiding.
-TShape::TShape(QWidget *parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_DontShowOnScreen);
-  setUpdatesEnabled(false);
+TShape::TShape(QWidget *parent) : QObject(parent) {
   Join();
 }
 
@@ -77,40 +77,65 @@ TShape::~TShape() {
   Leave();
 }
 
-bool TShape::event(QEvent *event) {
-  switch (event->type()) {
-  case QEvent::ParentAboutToChange:
-    Leave();
-    break;
-  case QEvent::ParentChange:
-    Join();
-    break;
-  case QEvent::Move:
-    RepaintOnParent({static_cast<QMoveEvent *>(event)->oldPos(), size()}, geometry());
-    break;
-  case QEvent::Resize:
-    RepaintOnParent({pos(), static_cast<QResizeEvent *>(event)->oldSize()}, geometry());
-    break;
-  default:
-    break;
-  }
-  return QWidget::event(event);
+std::vector<TShape *> TShape::On(const QWidget *parent) {
+  const Layer *layer = Layer::Find(parent);
+  return layer ? layer->Shapes : std::vector<TShape *>();
+}
+
+QWidget *TShape::parentWidget() const {
+  return Joined ? Joined->Owner : nullptr;
+}
+
+void TShape::setParent(QWidget *parent) {
+  Leave();
+  QObject::setParent(parent);
+  Join();
 }
 
 void TShape::Join() {
-  if (QWidget *parent = parentWidget()) {
+  if (auto *parent = qobject_cast<QWidget *>(QObject::parent())) {
     Joined = Layer::Of(parent);
     Joined->Shapes.push_back(this);
-    RepaintOnParent(geometry(), {});
+    Repaint();
   }
 }
 
 void TShape::Leave() {
   if (!Joined)
     return;
-  RepaintOnParent(geometry(), {});
+  Repaint();
   std::erase(Joined->Shapes, this);
   Joined = nullptr;
+}
+
+void TShape::setGeometry(const QRect &bounds) {
+  if (bounds == Bounds)
+    return;
+  const QRect before = Bounds;
+  Bounds = bounds;
+  RepaintOnParent(before, Bounds);
+  Tell(QAccessible::LocationChanged);
+}
+
+QPoint TShape::mapTo(const QWidget *ancestor, QPoint at) const {
+  const QWidget *parent = parentWidget();
+  return parent ? parent->mapTo(ancestor, at + pos()) : at + pos();
+}
+
+bool TShape::isVisible() const {
+  const QWidget *parent = parentWidget();
+  return Shown && parent && parent->isVisible();
+}
+
+void TShape::setVisible(bool visible) {
+  if (visible == Shown)
+    return;
+  if (!visible)
+    Repaint();
+  Shown = visible;
+  if (visible)
+    Repaint();
+  Tell(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 void TShape::setShape(TShapeType shape) {
@@ -121,18 +146,6 @@ void TShape::setShape(TShapeType shape) {
   }
 }
 
-// A shape without a parent has nowhere to show: Qt would make it a window.
-void TShape::setVisible(bool visible) {
-  if (!parentWidget())
-    return;
-  const bool changed = visible == isHidden();
-  if (changed && !visible)
-    Repaint();
-  QWidget::setVisible(visible);
-  if (changed && visible)
-    Repaint();
-}
-
 void TShape::setBrushColor(TColor color) {
   if (BrushColor != color) {
     BrushColor = color;
@@ -141,9 +154,18 @@ void TShape::setBrushColor(TColor color) {
   }
 }
 
+// Qt tells a screen reader of a widget's moves, showing and hiding by
+// itself; of a shape, the shape does.
+void TShape::Tell(int change) {
+  if (QAccessible::isActive() && isVisible()) {
+    QAccessibleEvent told(this, QAccessible::Event(change));
+    QAccessible::updateAccessibility(&told);
+  }
+}
+
 // A new colour or outline is repainted the same way.
 void TShape::Repaint() {
-  RepaintOnParent(geometry(), {});
+  RepaintOnParent(Bounds, {});
 }
 
 namespace {
@@ -166,7 +188,7 @@ TShape::Frame::~Frame() {
 // fills, with a pixel around it for an outline that a fractional scale
 // spreads over the next device pixel.
 void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
-  QWidget *parent = Joined ? Joined->Owner : nullptr;
+  QWidget *parent = parentWidget();
   if (!parent || isHidden())
     return;
   const QRect changed = before.united(after).adjusted(-1, -1, 1, 1);
@@ -176,7 +198,7 @@ void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
     parent->update(changed);
 }
 
-void TShape::DrawPicture(qreal ratio) {
+void TShape::DrawPicture(qreal ratio) const {
   Picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   Picture.setDevicePixelRatio(ratio);
   Picture.fill(Qt::transparent);
@@ -212,7 +234,7 @@ void TShape::DrawPicture(qreal ratio) {
 // Nothing but the shape's size and the pixel ratio can change without a
 // setter noticing, so those two are checked here. The part is in the
 // painter's coordinates, the shape's top-left at origin.
-void TShape::Draw(QPainter &p, const QRect &part, QPoint origin) {
+void TShape::Draw(QPainter &p, const QRect &part, QPoint origin) const {
   const qreal ratio = p.device()->devicePixelRatioF();
   if (Picture.isNull() || Picture.devicePixelRatio() != ratio ||
       Picture.deviceIndependentSize() != QSizeF(size()))
@@ -221,9 +243,102 @@ void TShape::Draw(QPainter &p, const QRect &part, QPoint origin) {
   p.drawImage(target, Picture, QRectF((target.topLeft() - origin) * ratio, target.size() * ratio));
 }
 
-// The widget is painted on its own only when something renders it, as a
-// grab of the shape alone does.
-void TShape::paintEvent(QPaintEvent *event) {
-  QPainter p(this);
-  Draw(p, event->rect(), {});
+// Drawn at the parent's pixel ratio, hidden or not, on nothing.
+QPixmap TShape::grab() const {
+  const QWidget *parent = parentWidget();
+  const qreal ratio = parent ? parent->devicePixelRatioF() : 1.0;
+  QPixmap picture(size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  Draw(p, rect(), {});
+  return picture;
+}
+
+namespace {
+
+// A shape is heard where and while it shows, as a picture without text.
+class AccessibleShape : public QAccessibleObject {
+public:
+  explicit AccessibleShape(TShape *shape) : QAccessibleObject(shape) {}
+
+  QAccessibleInterface *parent() const override {
+    return QAccessible::queryAccessibleInterface(Shape()->parentWidget());
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QWindow *window() const override {
+    const QWidget *parent = Shape()->parentWidget();
+    return parent ? parent->window()->windowHandle() : nullptr;
+  }
+  QString text(QAccessible::Text) const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Graphic; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !Shape()->isVisible();
+    return s;
+  }
+  QRect rect() const override {
+    if (!Shape()->isVisible())
+      return {};
+    return {Shape()->parentWidget()->mapToGlobal(Shape()->pos()), Shape()->size()};
+  }
+
+private:
+  TShape *Shape() const { return static_cast<TShape *>(object()); }
+};
+
+// Qt lists a widget's child widgets; the shapes drawn on it come after
+// them, beneath them as they are on screen.
+class AccessibleHost : public QAccessibleWidget {
+public:
+  AccessibleHost(QWidget *host, QAccessible::Role role) : QAccessibleWidget(host, role) {}
+
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + static_cast<int>(TShape::On(widget()).size());
+  }
+  QAccessibleInterface *child(int index) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets)
+      return QAccessibleWidget::child(index);
+    const std::vector<TShape *> shapes = TShape::On(widget());
+    const auto at = static_cast<std::size_t>(index - widgets);
+    return at < shapes.size() ? QAccessible::queryAccessibleInterface(shapes[at]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface *child) const override {
+    const std::vector<TShape *> shapes = TShape::On(widget());
+    const auto found = std::find(shapes.begin(), shapes.end(), child ? child->object() : nullptr);
+    if (found == shapes.end())
+      return QAccessibleWidget::indexOfChild(child);
+    return QAccessibleWidget::childCount() + static_cast<int>(found - shapes.begin());
+  }
+  QAccessibleInterface *childAt(int x, int y) const override {
+    if (QAccessibleInterface *found = QAccessibleWidget::childAt(x, y))
+      return found;
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    const std::vector<TShape *> shapes = TShape::On(widget());
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape)
+      if (!(*shape)->isHidden() && (*shape)->geometry().contains(at))
+        return QAccessible::queryAccessibleInterface(*shape);
+    return nullptr;
+  }
+};
+
+} // namespace
+
+// Shapes are drawn on plain widgets and panels, which Qt describes as a
+// client area and a border; those keep their roles.
+QAccessibleInterface *ShapeAccessibility(const QString &className, QObject *object) {
+  if (className == QLatin1String("TShape"))
+    return new AccessibleShape(static_cast<TShape *>(object));
+  if (!object || !object->isWidgetType())
+    return nullptr;
+  auto *widget = static_cast<QWidget *>(object);
+  if (className == QLatin1String("TPanel"))
+    return new AccessibleHost(widget, QAccessible::Border);
+  if (className == QLatin1String("QWidget"))
+    return new AccessibleHost(widget, QAccessible::Client);
+  return nullptr;
 }

@@ -222,7 +222,7 @@ TEST_F(Vcl, ShapesFillTheirOutline) {
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));    // rounded corner
   EXPECT_EQ(image.pixelColor(115, 15), QColor(255, 0, 0)); // ball centre
   EXPECT_EQ(image.pixelColor(101, 1), QColor(Qt::white));  // outside the circle
-  EXPECT_TRUE(square->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(parent.childAt(30, 30), nullptr);              // a click there is the parent's
 }
 
 // Each pixel of a row as the eye sorts it: background, fill, outline, or a
