@@ -155,9 +155,11 @@ void TShape::setBrushColor(TColor color) {
 }
 
 // Qt tells a screen reader of a widget's moves, showing and hiding by
-// itself; of a shape, the shape does.
+// itself; of a shape, the shape does, while its parent shows.
 void TShape::Tell(int change) {
-  if (QAccessible::isActive() && isVisible()) {
+  const QWidget *parent = parentWidget();
+  if (QAccessible::isActive() && parent && parent->isVisible() &&
+      (Shown || change == QAccessible::ObjectHide)) {
     QAccessibleEvent told(this, QAccessible::Event(change));
     QAccessible::updateAccessibility(&told);
   }

@@ -345,6 +345,54 @@ TEST_F(Vcl, ShapesAreHeardWhereAndWhileTheyShow) {
   EXPECT_TRUE(heard->rect().isEmpty());
 }
 
+// A reader walking a client area or a panel meets its controls, then the
+// shapes drawn on it in the order they were made, and finds the shape where
+// it lies unless a control lies over it.
+TEST_F(Vcl, ShapesAreHeardAsChildrenOfWhatTheyAreDrawnOn) {
+  for (const bool panel : {false, true}) {
+    SCOPED_TRACE(panel ? "panel" : "client area");
+    QWidget window;
+    MakeWhite(window, {200, 100});
+    QWidget *host = panel ? new TPanel(&window) : new QWidget(&window);
+    host->setGeometry(0, 0, 200, 100);
+    auto *first = new TShape(host);
+    first->setGeometry(10, 10, 30, 30);
+    auto *button = new TButton(host);
+    button->setGeometry(100, 10, 60, 30);
+    auto *second = new TShape(host);
+    second->setGeometry(110, 50, 30, 30);
+    auto *beneath = new TShape(host);
+    beneath->setGeometry(100, 10, 30, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(host);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), panel ? QAccessible::Border : QAccessible::Client);
+    ASSERT_EQ(heard->childCount(), 4);
+    EXPECT_EQ(heard->child(0)->object(), button);
+    std::vector<QObject *> shapes;
+    for (int i = 1; i < 4; ++i) {
+      shapes.push_back(heard->child(i)->object());
+      EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
+      EXPECT_EQ(heard->child(i)->parent()->object(), host);
+      EXPECT_EQ(heard->child(i)->role(), QAccessible::Graphic);
+    }
+    EXPECT_EQ(shapes, (std::vector<QObject *>{first, second, beneath}));
+    const auto at = [&](QPoint p) {
+      const QPoint global = host->mapToGlobal(p);
+      QAccessibleInterface *found = heard->childAt(global.x(), global.y());
+      return found ? found->object() : nullptr;
+    };
+    EXPECT_EQ(at({20, 20}), first);
+    EXPECT_EQ(at({120, 60}), second);
+    EXPECT_EQ(at({105, 15}), button);
+    EXPECT_EQ(at({60, 60}), nullptr);
+    second->hide();
+    EXPECT_EQ(at({120, 60}), nullptr);
+  }
+}
+
 // Two screens side by side, the second at twice the pixel ratio, so that a
 // window can move from one ratio to the other.
 class ShapePictures : public Vcl {
