@@ -3,7 +3,7 @@
 
 #include "vcl/TApplication.h"
 
-#include "vcl/TShape.h"
+#include "vcl/TGraphicControl.h"
 
 #include <QAccessible>
 #include <QByteArray>
@@ -192,7 +192,7 @@ void TApplication::Initialize() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   setStyle("Fusion");
   setQuitOnLastWindowClosed(false);
-  QAccessible::installFactory(ShapeAccessibility);
+  QAccessible::installFactory(GraphicControlAccessibility);
 }
 
 // Qt's own windows and buttons, the colour picker and a message box's OK,

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "vcl/TShape.h"
+#include "vcl/TGraphicControl.h"
 
 #include <QFont>
 #include <QPalette>
@@ -12,8 +12,9 @@
 #include <vector>
 
 // A control of a window, windowed or graphic, as the tests look at it: a
-// widget, or a shape, which is drawn on its parent with the parent's font
-// and colours and takes input as the parent does.
+// widget, or a graphic control such as a shape, which is drawn on its
+// parent with the parent's font and colours and takes input as the parent
+// does.
 class Control {
 public:
   explicit Control(QObject *object = nullptr) : Object(object) {}
@@ -34,15 +35,15 @@ public:
     return all;
   }
 
-  explicit operator bool() const { return Widget() || Shape(); }
+  explicit operator bool() const { return Widget() || Graphic(); }
   QObject *Object;
   QWidget *Widget() const { return qobject_cast<QWidget *>(Object); }
-  TShape *Shape() const { return qobject_cast<TShape *>(Object); }
+  TGraphicControl *Graphic() const { return qobject_cast<TGraphicControl *>(Object); }
 
   // What both kinds have by the same name.
   template <class F> auto Visit(F f) const {
-    if (TShape *shape = Shape())
-      return f(shape);
+    if (TGraphicControl *graphic = Graphic())
+      return f(graphic);
     return f(Widget());
   }
 
@@ -72,5 +73,5 @@ public:
 
 private:
   // The widget the control is drawn as or on.
-  QWidget *Drawn() const { return Shape() ? Shape()->parentWidget() : Widget(); }
+  QWidget *Drawn() const { return Graphic() ? Graphic()->parentWidget() : Widget(); }
 };

@@ -332,8 +332,8 @@ private:
     return control ? control : window;
   }
 
-  // Where a control lies on the widget that takes its clicks: a shape's go
-  // to its parent.
+  // Where a control lies on the widget that takes its clicks: a graphic
+  // control's, a shape's, go to its parent.
   struct Spot {
     QWidget *Host;
     QRect Area;
@@ -341,7 +341,7 @@ private:
   };
   static Spot SpotNamed(QWidget *window, const std::string &name) {
     if (name != "-")
-      if (auto *shape = window->findChild<TShape *>(QString::fromStdString(name)))
+      if (auto *shape = window->findChild<TGraphicControl *>(QString::fromStdString(name)))
         return {shape->parentWidget(), shape->geometry(), shape->isHidden()};
     QWidget *control = ControlNamed(window, name);
     return {control, control->rect(), control->isHidden()};
