@@ -341,8 +341,8 @@ private:
   };
   static Spot SpotNamed(QWidget *window, const std::string &name) {
     if (name != "-")
-      if (auto *shape = window->findChild<TGraphicControl *>(QString::fromStdString(name)))
-        return {shape->parentWidget(), shape->geometry(), shape->isHidden()};
+      if (auto *graphic = window->findChild<TGraphicControl *>(QString::fromStdString(name)))
+        return {graphic->parentWidget(), graphic->geometry(), graphic->isHidden()};
     QWidget *control = ControlNamed(window, name);
     return {control, control->rect(), control->isHidden()};
   }
