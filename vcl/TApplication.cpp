@@ -3,10 +3,11 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/TGraphicControl.h"
 #include "vcl/TLabel.h"
-#include "vcl/TShape.h"
 #include "vcl/TStyle.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QFont>
 #include <QLibraryInfo>
@@ -377,7 +378,7 @@ void TApplication::Initialize() {
   setStyle(new TStyle);
   setQuitOnLastWindowClosed(false);
   TLabel::Describe();
-  TShape::Describe();
+  QAccessible::installFactory(GraphicControlAccessibility);
 }
 
 void TApplication::setIcon(const QString &pngFile) {

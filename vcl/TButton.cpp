@@ -18,15 +18,6 @@ TButton::TButton(QWidget *parent) : TControlOf<QPushButton>(parent) {
   setPalette(own);
 }
 
-bool TButton::focusNextPrevChild(bool next) {
-  // A disabled button takes no Tab: this is Qt disabling the focused one.
-  if (!isEnabled() && window()->focusWidget() == this) {
-    window()->setFocus();
-    return true;
-  }
-  return QPushButton::focusNextPrevChild(next);
-}
-
 // Disabled only through its parent, the button keeps its look (see
 // setEnabled): its colours already are, and the style must not draw it as
 // disabled either.

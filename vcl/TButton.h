@@ -17,12 +17,6 @@ public:
   explicit TButton(QWidget *parent = nullptr);
 
 protected:
-  // Disabling the focused button hands the focus to its window rather than
-  // to the next control, so a key meant for the button goes nowhere. Qt
-  // moves the focus on through this virtual while it disables the button,
-  // so the hand-off holds however setEnabled or setDisabled is reached,
-  // through a QWidget * too.
-  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent *event) override;
 
 private:

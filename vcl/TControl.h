@@ -62,7 +62,13 @@ public:
   // a disabled panel's controls keep their look, and only a control disabled
   // itself looks disabled. Qt tells a control nothing when its own setting
   // changes inside a disabled parent, hence the check here as well.
+  //
+  // Disabling a panel that holds the focus hands the focus to the window
+  // first: Qt would only clear it, and the window, activated again, would
+  // give it to the first control in tab order.
   void setEnabled(bool enabled) {
+    if (!enabled && HoldsFocus())
+      this->window()->setFocus();
     QtBase::setEnabled(enabled);
     KeepLook();
   }
@@ -101,7 +107,25 @@ protected:
   bool event(QEvent *event) override {
     if (event->type() == QEvent::Polish && FontParts.resolveMask() != 0)
       this->setFont(FontParts);
+    // Hidden, alone or with its panel, the control leaves the focus with the
+    // window, active or not: Qt would pass it on to the next control in tab
+    // order, or leave it on the hidden one for the next activation to pass on.
+    // A window minimised hides nothing of its own.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && HoldsFocus())
+      this->window()->setFocus();
     return QtBase::event(event);
+  }
+
+  // Qt moves the focus on through this virtual while it disables the
+  // focused control, however setEnabled or setDisabled is reached, through
+  // a QWidget * too; a key meant for the control then goes nowhere. A Tab
+  // moves on as usual: its control is enabled.
+  bool focusNextPrevChild(bool next) override {
+    if (!this->isEnabled() && this->window()->focusWidget() == this) {
+      this->window()->setFocus();
+      return true;
+    }
+    return QtBase::focusNextPrevChild(next);
   }
 
   void changeEvent(QEvent *event) override {
@@ -117,6 +141,11 @@ protected:
   }
 
 private:
+  bool HoldsFocus() const {
+    const QWidget *focus = this->window()->focusWidget();
+    return focus && (focus == this || this->isAncestorOf(focus));
+  }
+
   // Disabled through its parent, the control paints its disabled state in
   // its normal colours; the palette it had is kept to go back to.
   void KeepLook() {

@@ -3,84 +3,11 @@
 
 #include "vcl/TShape.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <optional>
 
-// Paints the shapes of one parent, in the order they were made, as the
-// parent paints, before its child controls paint over it.
-class TShape::Layer : public QObject {
-public:
-  explicit Layer(QWidget *parent) : QObject(parent) { parent->installEventFilter(this); }
-
-  static void Ensure(QWidget *parent) {
-    for (QObject *child : parent->children())
-      if (dynamic_cast<Layer *>(child))
-        return;
-    new Layer(parent);
-  }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::Paint)
-      return false;
-    auto *parent = static_cast<QWidget *>(watched);
-    const QRegion &region = static_cast<QPaintEvent *>(event)->region();
-    const QRect bounds = region.boundingRect();
-    std::optional<QPainter> p;
-    for (QObject *child : parent->children()) {
-      auto *shape = qobject_cast<TShape *>(child);
-      if (!shape || !shape->Shown || !region.intersects(shape->geometry()))
-        continue;
-      if (!p)
-        p.emplace(parent);
-      shape->Draw(*p, bounds & shape->geometry(), shape->pos());
-    }
-    return false;
-  }
-};
-
-namespace {
-
-// A screen reader learns whether and where the shape shows, not that its
-// widget is hidden.
-class ShapeAccessible : public QAccessibleWidget {
-public:
-  explicit ShapeAccessible(TShape *shape) : QAccessibleWidget(shape) {}
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.invisible = !Shape()->isVisible();
-    return state;
-  }
-  QRect rect() const override {
-    return Shape()->isVisible() ? QRect(Shape()->mapToGlobal(QPoint()), Shape()->size()) : QRect();
-  }
-
-private:
-  TShape *Shape() const { return static_cast<TShape *>(widget()); }
-};
-
-QAccessibleInterface *ShapeAccessibleFactory(const QString &className, QObject *object) {
-  return className == QLatin1String("TShape") ? new ShapeAccessible(static_cast<TShape *>(object))
-                                              : nullptr;
-}
-
-} // namespace
-
-void TShape::Describe() {
-  QAccessible::installFactory(ShapeAccessibleFactory);
-}
-
-TShape::TShape(QWidget *parent) : QWidget(parent), Shown(parent && !parent->isVisible()) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  QWidget::setVisible(false);
-  if (parent)
-    Layer::Ensure(parent);
-}
+TShape::TShape(QWidget *parent) : TGraphicControl(parent) {}
 
 void TShape::setShape(TShapeType shape) {
   if (Shape != shape) {
@@ -98,72 +25,7 @@ void TShape::setBrushColor(TColor color) {
   }
 }
 
-// The widget itself stays hidden: showing it would have Qt repaint the whole
-// of its place with everything that lies over it, a panel for one. The
-// parent's update leaves out the opaque controls over the place and joins
-// the rest of the frame.
-void TShape::setVisible(bool visible) {
-  if (visible == Shown)
-    return;
-  const QRect before = Place();
-  Shown = visible;
-  RepaintOnParent(before, Place());
-  QAccessibleEvent event(this, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-  QAccessible::updateAccessibility(&event);
-}
-
-void TShape::MoveTo(QPoint to) {
-  if (to == pos())
-    return;
-  const QRect before = Place();
-  move(to);
-  if (Shown)
-    RepaintOnParent(before, Place());
-}
-
-// A new colour or outline is repainted the same way.
-void TShape::Repaint() {
-  if (Shown)
-    RepaintOnParent(Place(), {});
-}
-
-namespace {
-TShape::Frame *OpenFrame = nullptr;
-} // namespace
-
-TShape::Frame::Frame(QWidget *parent) : Parent(parent), Outer(OpenFrame) {
-  OpenFrame = this;
-}
-
-// Painted at once rather than posted: the tick's wake-up of the event loop
-// is its only one.
-TShape::Frame::~Frame() {
-  OpenFrame = Outer;
-  if (!Dirty.isEmpty())
-    Parent->repaint(Dirty);
-}
-
-// The old and the new place, apart: a region of their union would cost an
-// allocation at every move.
-void TShape::RepaintOnParent(const QRect &before, const QRect &after) {
-  QWidget *parent = parentWidget();
-  if (!parent)
-    return;
-  if (OpenFrame && OpenFrame->Parent == parent) {
-    OpenFrame->Dirty += before;
-    OpenFrame->Dirty += after;
-  } else {
-    parent->update(before);
-    parent->update(after);
-  }
-}
-
-// Where the shape shows on its parent: nowhere when hidden.
-QRect TShape::Place() const {
-  return Shown ? geometry() : QRect();
-}
-
-void TShape::DrawPicture(qreal ratio) {
+void TShape::DrawPicture(qreal ratio) const {
   Picture = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   Picture.setDevicePixelRatio(ratio);
   Picture.fill(Qt::transparent);
@@ -197,20 +59,12 @@ void TShape::DrawPicture(qreal ratio) {
 }
 
 // Nothing but the shape's size and the pixel ratio can change without a
-// setter noticing, so those two are checked here. The part is in the
-// painter's coordinates, the shape's top-left at origin.
-void TShape::Draw(QPainter &p, const QRect &part, QPoint origin) {
+// setter noticing, so those two are checked here.
+void TShape::Paint(QPainter &p, const QRect &part, QPoint origin) const {
   const qreal ratio = p.device()->devicePixelRatioF();
   if (Picture.isNull() || Picture.devicePixelRatio() != ratio ||
       Picture.deviceIndependentSize() != QSizeF(size()))
     DrawPicture(ratio);
   const QRectF target(part);
   p.drawImage(target, Picture, QRectF((target.topLeft() - origin) * ratio, target.size() * ratio));
-}
-
-// The widget is painted on its own only when something renders it, as a
-// grab of the shape alone does.
-void TShape::paintEvent(QPaintEvent *event) {
-  QPainter p(this);
-  Draw(p, event->rect(), {});
 }

@@ -137,6 +137,16 @@ TEST_F(Reader, NamesLabelsAndColoursAreWhatAPlayerSees) {
       EXPECT_EQ(t->LabelFor, h.LabelFor ? QStringList{h.LabelFor} : QStringList{});
     }
   }
+  // The four shapes are pictures on the playfield, the squares showing and
+  // the balls not yet fired.
+  int pictures = 0, showing = 0;
+  for (const Told &t : walked)
+    if (t.Window == "main" && t.Role == "image") {
+      ++pictures;
+      showing += t.Showing;
+    }
+  EXPECT_EQ(pictures, 4);
+  EXPECT_EQ(showing, 2);
   // Every box a number is written into has a name of its own.
   for (const Told &t : walked) {
     if (t.Window == "main" && t.Role == "text") {

@@ -5,6 +5,7 @@
 // keeps clear of the other controls, at whatever scale the desktop asks for
 // (ctest runs this at QT_SCALE_FACTOR 1, 1.5 and 2), measured on the pixels
 // the text puts on the screen.
+#include "Controls.h"
 #include "Designed.h"
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
@@ -86,13 +87,6 @@ QRect InkOf(QWidget *w, const char *shown) {
   return Differing(with, without, ratio);
 }
 
-bool Within(const QWidget *w, const QWidget *ancestor) {
-  for (; w; w = w->parentWidget())
-    if (w == ancestor)
-      return true;
-  return false;
-}
-
 class Fit : public WindowsFixture, public ::testing::WithParamInterface<Placed> {
 protected:
   void Open(TForm *form) {
@@ -133,18 +127,18 @@ TEST_P(Fit, TextStaysInItsDesignedBoxClearOfEveryOtherControl) {
                                      << w->geometry().width() << "x" << w->geometry().height();
   }
 
-  // The moving shapes pass under everything by design, and an empty label
-  // covers nothing.
-  for (QWidget *other : client->findChildren<QWidget *>()) {
-    auto *label = qobject_cast<TLabel *>(other);
-    if (other->objectName().isEmpty() || other->objectName().startsWith("qt_") ||
-        qobject_cast<TShape *>(other) || (label && label->text().isEmpty()) || Within(w, other) ||
-        Within(other, w))
+  // An empty label covers nothing.
+  const Control self(w);
+  for (const Control &other : Control::Within(client)) {
+    auto *label = qobject_cast<TLabel *>(other.Object);
+    const QString name = other.Object->objectName();
+    if (name.isEmpty() || name.startsWith("qt_") || (label && label->text().isEmpty()) ||
+        self.Inside(other.Object) || other.Inside(w))
       continue;
-    const QRect box(other->mapTo(client, QPoint()), other->size());
+    const QRect box = other.In(client);
     EXPECT_FALSE(box.intersects(ink.adjusted(-1, -1, 1, 1)))
-        << "touches " << other->objectName().toStdString() << ": ink "
-        << testing::PrintToString(ink) << ", " << testing::PrintToString(box);
+        << "touches " << name.toStdString() << ": ink " << testing::PrintToString(ink) << ", "
+        << testing::PrintToString(box);
   }
 }
 

@@ -3,6 +3,7 @@
 
 // Every window and its controls as its form description lays them out: one
 // table for all six windows, each checked as its window opens.
+#include "Controls.h"
 #include "Designed.h"
 #include "WindowsFixture.h"
 #include "tests/support/CaseName.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString TextOf(QWidget *w) {
+QString TextOf(QObject *w) {
   if (auto *label = qobject_cast<QLabel *>(w))
     return label->text();
   if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -27,7 +28,7 @@ QString TextOf(QWidget *w) {
   return {};
 }
 
-std::optional<bool> ReadOnlyOf(QWidget *w) {
+std::optional<bool> ReadOnlyOf(QObject *w) {
   if (auto *edit = qobject_cast<QLineEdit *>(w))
     return edit->isReadOnly();
   if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
@@ -42,7 +43,8 @@ template <class Box> void ExpectBoxColor(Box *box, TColor expected) {
 }
 
 // The background a control is set to must also be the one it paints with.
-void ExpectBackground(QWidget *w, TColor expected) {
+void ExpectBackground(const Control &c, TColor expected) {
+  QObject *w = c.Object;
   if (auto *shape = qobject_cast<TShape *>(w)) {
     EXPECT_EQ(shape->brushColor(), expected);
     EXPECT_EQ(PaintedAtCentre(shape), OnScreen(expected));
@@ -55,7 +57,7 @@ void ExpectBackground(QWidget *w, TColor expected) {
   } else if (auto *memo = qobject_cast<TMemo *>(w)) {
     ExpectBoxColor(memo, expected);
   } else {
-    EXPECT_EQ(w->palette().color(QPalette::Window), OnScreen(expected));
+    EXPECT_EQ(c.Palette().color(QPalette::Window), OnScreen(expected));
   }
 }
 
@@ -82,47 +84,46 @@ TEST_P(ControlLayout, MatchesTheFormDescriptionWhenItsWindowOpens) {
   const ControlCase &c = GetParam().Control;
   TForm *form = GetParam().In->Form();
   ASSERT_NO_FATAL_FAILURE(Open(form));
-  auto *w = form->findChild<QWidget *>(c.Name);
-  ASSERT_NE(w, nullptr);
+  const Control control = Control::Named(form, c.Name);
+  ASSERT_TRUE(control);
+  QObject *w = control.Object;
 
   EXPECT_STREQ(w->metaObject()->className(), c.Kind);
   QWidget *parent = c.Parent ? form->findChild<QWidget *>(c.Parent) : form->centralWidget();
-  EXPECT_EQ(w->parentWidget(), parent);
+  EXPECT_EQ(control.Parent(), parent);
 
-  if (qobject_cast<TLabel *>(w)) {
-    EXPECT_EQ(w->pos(), c.Bounds.topLeft());
-    EXPECT_EQ(w->size(), w->sizeHint());
+  if (auto *label = qobject_cast<TLabel *>(w)) {
+    EXPECT_EQ(label->pos(), c.Bounds.topLeft());
+    EXPECT_EQ(label->size(), label->sizeHint());
     if (c.WiderThanItsText)
-      EXPECT_LT(w->width(), c.Bounds.width());
+      EXPECT_LT(label->width(), c.Bounds.width());
     else
-      EXPECT_LE(std::abs(w->width() - c.Bounds.width()), std::max(10, c.Bounds.width() / 16))
-          << w->width();
-    EXPECT_LE(std::abs(w->height() - c.Bounds.height()), 2) << w->height();
+      EXPECT_LE(std::abs(label->width() - c.Bounds.width()), std::max(10, c.Bounds.width() / 16))
+          << label->width();
+    EXPECT_LE(std::abs(label->height() - c.Bounds.height()), 2) << label->height();
   } else {
-    EXPECT_EQ(w->geometry(), c.Bounds);
+    EXPECT_EQ(control.Geometry(), c.Bounds);
   }
 
   if (c.Text) {
     EXPECT_EQ(TextOf(w), QString::fromUtf8(c.Text));
   }
   if (c.Background) {
-    ExpectBackground(w, *c.Background);
+    ExpectBackground(control, *c.Background);
   }
   if (c.Shape) {
     EXPECT_EQ(qobject_cast<TShape *>(w)->shape(), *c.Shape);
   }
 
-  EXPECT_EQ(QFontInfo(w->font()).family(), "Liberation Sans");
-  EXPECT_EQ(w->font().pixelSize(), c.FontSize);
-  EXPECT_EQ(w->font().bold(), c.Bold);
+  EXPECT_EQ(QFontInfo(control.Font()).family(), "Liberation Sans");
+  EXPECT_EQ(control.Font().pixelSize(), c.FontSize);
+  EXPECT_EQ(control.Font().bold(), c.Bold);
   if (c.FontColor) {
-    EXPECT_EQ(w->palette().color(QPalette::WindowText), OnScreen(*c.FontColor));
+    EXPECT_EQ(control.Palette().color(QPalette::WindowText), OnScreen(*c.FontColor));
   }
 
-  // A shape answers for itself whether it shows; its widget stays hidden.
-  const auto *shape = qobject_cast<TShape *>(w);
-  EXPECT_EQ(shape ? !shape->isHidden() : !w->isHidden(), c.Visible);
-  EXPECT_EQ(w->isEnabled(), c.Enabled);
+  EXPECT_EQ(!control.Hidden(), c.Visible);
+  EXPECT_EQ(control.Enabled(), c.Enabled);
   if (c.ReadOnly) {
     EXPECT_EQ(ReadOnlyOf(w), c.ReadOnly);
   }
@@ -191,9 +192,9 @@ TEST_P(FormLayout, ClientAreaHoldsExactlyTheDesignedControls) {
   for (const ControlCase &c : GetParam().Controls)
     expected << c.Name;
   QStringList found;
-  for (QWidget *w : GetParam().Form()->centralWidget()->findChildren<QWidget *>())
-    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-      found << w->objectName();
+  for (const Control &c : Control::Within(GetParam().Form()->centralWidget()))
+    if (const QString name = c.Object->objectName(); !name.isEmpty() && !name.startsWith("qt_"))
+      found << name;
   expected.sort();
   found.sort();
   EXPECT_EQ(found, expected);

@@ -261,6 +261,52 @@ TEST_P(FocusedButtonPress, ShotDisablingTheFocusedButtonLeavesFocusOnTheWindow) 
 INSTANTIATE_TEST_SUITE_P(MainWindow, FocusedButtonPress, ::testing::ValuesIn(FocusedButtonPresses),
                          CaseName<Command>);
 
+// How the player answers "Replay!": by mouse, or by a key on the focused
+// button.
+const Command ReplayPresses[] = {
+    {"MouseClick", [] { QTest::mouseClick(EndForm->Button1, Qt::LeftButton); }},
+    {"Space",
+     [] {
+       EndForm->activateWindow();
+       ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == EndForm->Button1; }));
+       QTest::keyClick(EndForm->windowHandle(), Qt::Key_Space);
+     }},
+};
+
+class ReplayInFlight : public MainWindowTest, public ::testing::WithParamInterface<Command> {};
+
+// The right ball still flies when the game ends, so its button stays
+// disabled through "Replay!": hiding "THE END .... " must not pass the keys
+// on to the next control in tab order, the right hit box.
+TEST_P(ReplayInFlight, LeavesTheKeysOnTheWindowAndOutOfTheHitBoxes) {
+  ASSERT_NO_FATAL_FAILURE(StartActive());
+  ASSERT_TRUE(PlayUntil([] { return !ConfuseForm->TheEnd->isHidden(); }));
+  ASSERT_FALSE(ConfuseForm->Bullet->isHidden());
+  ASSERT_FALSE(ConfuseForm->FireButton->isEnabled());
+
+  QTimer::singleShot(0, [] {
+    ASSERT_TRUE(EndForm->isVisible());
+    GetParam().Run();
+  });
+  QTest::mouseClick(ConfuseForm->TheEnd, Qt::LeftButton);
+  ASSERT_TRUE(EndForm->isHidden());
+  // As the desktop does when the dialog goes.
+  ConfuseForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ConfuseForm));
+  ASSERT_FALSE(ConfuseForm->FireButton->isEnabled());
+  EXPECT_EQ(ConfuseForm->focusWidget(), ConfuseForm);
+  EXPECT_EQ(QApplication::focusWidget(), ConfuseForm);
+
+  QTest::keyClick(ConfuseForm->windowHandle(), Qt::Key_Space);
+  QTest::keyClick(ConfuseForm->windowHandle(), Qt::Key_7);
+  EXPECT_EQ(ConfuseForm->HitBox->text(), "0");
+  EXPECT_EQ(ConfuseForm->Hit2Box->text(), "0");
+  EXPECT_EQ(State().Shots, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ReplayInFlight, ::testing::ValuesIn(ReplayPresses),
+                         CaseName<Command>);
+
 // ---------------------------------------------------------------------------
 // Menu commands
 

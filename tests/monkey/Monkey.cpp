@@ -333,15 +333,27 @@ private:
     return control ? control : window;
   }
 
+  // Where a control lies on the widget that takes its clicks: a graphic
+  // control's, a shape's, go to its parent.
+  struct Spot {
+    QWidget *Host;
+    QRect Area;
+    bool Hidden;
+  };
+  static Spot SpotNamed(QWidget *window, const std::string &name) {
+    if (name != "-")
+      if (auto *graphic = window->findChild<TGraphicControl *>(QString::fromStdString(name)))
+        return {graphic->parentWidget(), graphic->geometry(), graphic->isHidden()};
+    QWidget *control = ControlNamed(window, name);
+    return {control, control->rect(), control->isHidden()};
+  }
+
   Words Click(const std::string &window) {
     QWidget *form = WindowNamed(window);
     std::string name = Chance(10) ? "-" : PickOf(PartsOf(window).Controls);
-    // A shape answers for itself whether it shows; its widget stays hidden.
-    const QWidget *control = ControlNamed(form, name);
-    const auto *shape = qobject_cast<const TShape *>(control);
-    if (shape ? shape->isHidden() : control->isHidden())
+    if (SpotNamed(form, name).Hidden)
       name = "-";
-    const QRect area = ControlNamed(form, name)->rect();
+    const QRect area = SpotNamed(form, name).Area;
     return {"click", window, name, std::to_string(Pick(std::max(1, area.width()))),
             std::to_string(Pick(std::max(1, area.height())))};
   }
@@ -423,9 +435,10 @@ private:
       return Pass(Number(e, 1));
     if (verb == "fire")
       return ClickAt(ControlNamed(ConfuseForm, e.at(1)));
-    if (verb == "click")
-      return ClickAt(ControlNamed(WindowNamed(e.at(1)), e.at(2)),
-                     QPoint(Number(e, 3), Number(e, 4)));
+    if (verb == "click") {
+      const Spot spot = SpotNamed(WindowNamed(e.at(1)), e.at(2));
+      return ClickAt(spot.Host, spot.Area.topLeft() + QPoint(Number(e, 3), Number(e, 4)));
+    }
     if (verb == "key")
       return Press(WindowNamed(e.at(1)), e.at(2));
     if (verb == "type")

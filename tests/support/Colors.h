@@ -48,7 +48,8 @@ inline QColor OnScreen(TColor c) {
   return {};
 }
 
-// The colour a control paints at its centre, hidden or not.
-inline QColor PaintedAtCentre(QWidget *w) {
-  return w->grab().toImage().pixelColor(w->rect().center());
+// The colour a control paints at its centre, hidden or not: a widget or a
+// shape, which its parent paints.
+template <class Control> QColor PaintedAtCentre(Control *c) {
+  return c->grab().toImage().pixelColor(c->rect().center());
 }

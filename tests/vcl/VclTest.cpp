@@ -225,11 +225,110 @@ TEST_F(Vcl, ShapesFillTheirOutline) {
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));    // rounded corner
   EXPECT_EQ(image.pixelColor(115, 15), QColor(255, 0, 0)); // ball centre
   EXPECT_EQ(image.pixelColor(101, 1), QColor(Qt::white));  // outside the circle
-  EXPECT_TRUE(square->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(parent.childAt(30, 30), nullptr);              // a click there is the parent's
 }
 
-// The parent paints its shapes and their widgets stay hidden, yet a screen
-// reader hears each shape where and while it shows.
+// Each pixel of a row as the eye sorts it: background, fill, outline, or a
+// blend of them at an edge.
+std::string RowOf(const QImage &image, int y, int from, int to, QColor fill) {
+  std::string row;
+  for (int x = from; x <= to; ++x) {
+    const QColor c = image.pixelColor(x, y);
+    row += c == Qt::white ? 'w' : c == fill ? 'f' : c == Qt::black ? 'k' : '.';
+  }
+  return row;
+}
+
+// The outline is one pixel wide and the corners are rounded a quarter of
+// the shorter side across: the rows through a corner and across an edge.
+TEST_F(Vcl, ShapesDrawAThinOutlineAndSmallCorners) {
+  QWidget parent;
+  MakeWhite(parent, {80, 80});
+  auto *square = new TShape(&parent);
+  square->setGeometry(0, 0, 60, 60);
+  square->setShape(TShape::stRoundSquare);
+  square->setBrushColor(clAqua);
+  const QImage image = parent.grab().toImage();
+  const QColor aqua(0, 255, 255);
+  EXPECT_EQ(RowOf(image, 30, 0, 4, aqua), "kffff");
+  EXPECT_EQ(RowOf(image, 2, 0, 9, aqua), "ww..ffffff");
+  EXPECT_EQ(RowOf(image, 4, 0, 9, aqua), "..ffffffff");
+}
+
+// A hidden shape is painted nowhere, neither when it was made hidden nor
+// when it is hidden after a paint, nor when the parent is painted afresh.
+TEST_F(Vcl, HiddenShapesArePaintedNowhere) {
+  QWidget parent;
+  MakeWhite(parent, {100, 60});
+  auto *made = new TShape(&parent);
+  made->setGeometry(0, 0, 40, 40);
+  made->setBrushColor(clRed);
+  made->hide();
+  auto *later = new TShape(&parent);
+  later->setGeometry(50, 0, 40, 40);
+  later->setBrushColor(clRed);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QImage screen = parent.screen()->grabWindow(parent.winId()).toImage();
+  EXPECT_EQ(screen.pixelColor(70, 20), QColor(255, 0, 0));
+  later->hide();
+  QCoreApplication::processEvents();
+  screen = parent.screen()->grabWindow(parent.winId()).toImage();
+  const QImage afresh = parent.grab().toImage();
+  for (const QImage *picture : {&std::as_const(screen), &afresh})
+    for (QPoint inside : {QPoint(20, 20), QPoint(70, 20), QPoint(50, 0)})
+      EXPECT_EQ(picture->pixelColor(inside), QColor(Qt::white)) << inside.x();
+}
+
+// A parent that paints a picture of its own, as a panel paints its bevel,
+// has its shapes over that picture.
+TEST_F(Vcl, ShapesLieOverTheirParentsOwnPicture) {
+  TPanel panel;
+  panel.resize(80, 80);
+  panel.setColor(clWhite);
+  auto *square = new TShape(&panel);
+  square->setGeometry(0, 0, 40, 40);
+  square->setBrushColor(clRed);
+  const QImage image = panel.grab().toImage();
+  EXPECT_EQ(image.pixelColor(0, 20), QColor(Qt::black)); // the outline, not the bevel
+  EXPECT_EQ(image.pixelColor(20, 20), QColor(255, 0, 0));
+  EXPECT_NE(image.pixelColor(79, 20), QColor(Qt::white)); // the bevel elsewhere
+}
+
+// Given to a parent, deleted or taken to another, a shape shows where it
+// is and leaves nothing where it was.
+TEST_F(Vcl, ShapesFollowTheirParentAndLeaveNoPictureBehind) {
+  QWidget window;
+  MakeWhite(window, {200, 100});
+  auto *left = new QWidget(&window);
+  MakeWhite(*left, {100, 100});
+  auto *right = new QWidget(&window);
+  MakeWhite(*right, {100, 100});
+  right->move(100, 0);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto colourAt = [&](QPoint at) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
+  };
+  const QColor red(255, 0, 0);
+
+  auto *shape = new TShape;
+  shape->setGeometry(20, 20, 40, 40);
+  shape->setBrushColor(clRed);
+  shape->setParent(left);
+  shape->show();
+  EXPECT_EQ(colourAt({40, 40}), red) << "given a parent";
+  shape->setParent(right);
+  shape->show();
+  EXPECT_EQ(colourAt({40, 40}), QColor(Qt::white)) << "taken away";
+  EXPECT_EQ(colourAt({140, 40}), red) << "given another parent";
+  delete shape;
+  EXPECT_EQ(colourAt({140, 40}), QColor(Qt::white)) << "deleted";
+}
+
+// The parent paints its shapes, yet a screen reader hears each shape where
+// and while it shows.
 TEST_F(Vcl, ShapesAreHeardWhereAndWhileTheyShow) {
   QWidget parent;
   MakeWhite(parent, {200, 100});
@@ -247,6 +346,54 @@ TEST_F(Vcl, ShapesAreHeardWhereAndWhileTheyShow) {
   ball->hide();
   EXPECT_TRUE(heard->state().invisible);
   EXPECT_TRUE(heard->rect().isEmpty());
+}
+
+// A reader walking a client area or a panel meets its controls, then the
+// shapes drawn on it in the order they were made, and finds the shape where
+// it lies unless a control lies over it.
+TEST_F(Vcl, ShapesAreHeardAsChildrenOfWhatTheyAreDrawnOn) {
+  for (const bool panel : {false, true}) {
+    SCOPED_TRACE(panel ? "panel" : "client area");
+    QWidget window;
+    MakeWhite(window, {200, 100});
+    QWidget *host = panel ? new TPanel(&window) : new QWidget(&window);
+    host->setGeometry(0, 0, 200, 100);
+    auto *first = new TShape(host);
+    first->setGeometry(10, 10, 30, 30);
+    auto *button = new TButton(host);
+    button->setGeometry(100, 10, 60, 30);
+    auto *second = new TShape(host);
+    second->setGeometry(110, 50, 30, 30);
+    auto *beneath = new TShape(host);
+    beneath->setGeometry(100, 10, 30, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(host);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), panel ? QAccessible::Border : QAccessible::Client);
+    ASSERT_EQ(heard->childCount(), 4);
+    EXPECT_EQ(heard->child(0)->object(), button);
+    std::vector<QObject *> shapes;
+    for (int i = 1; i < 4; ++i) {
+      shapes.push_back(heard->child(i)->object());
+      EXPECT_EQ(heard->indexOfChild(heard->child(i)), i);
+      EXPECT_EQ(heard->child(i)->parent()->object(), host);
+      EXPECT_EQ(heard->child(i)->role(), QAccessible::Graphic);
+    }
+    EXPECT_EQ(shapes, (std::vector<QObject *>{first, second, beneath}));
+    const auto at = [&](QPoint p) {
+      const QPoint global = host->mapToGlobal(p);
+      QAccessibleInterface *found = heard->childAt(global.x(), global.y());
+      return found ? found->object() : nullptr;
+    };
+    EXPECT_EQ(at({20, 20}), first);
+    EXPECT_EQ(at({120, 60}), second);
+    EXPECT_EQ(at({105, 15}), button);
+    EXPECT_EQ(at({60, 60}), nullptr);
+    second->hide();
+    EXPECT_EQ(at({120, 60}), nullptr);
+  }
 }
 
 // Two screens side by side, the second at twice the pixel ratio, so that a
@@ -481,6 +628,89 @@ TEST_F(Vcl, DisablingTheFocusedButtonFocusesTheWindow) {
     EXPECT_EQ(QApplication::focusWidget(), form) << way;
   }
 }
+
+namespace {
+
+// The focused control, and how it is hidden or disabled, alone or with its
+// panel.
+struct FocusLoss {
+  const char *Name;
+  QWidget *(*Focused)(TProbeForm *form);
+  void (*Lose)(TProbeForm *form);
+};
+void PrintTo(const FocusLoss &c, std::ostream *os) {
+  *os << c.Name;
+}
+
+// clang-format off
+const FocusLoss FocusLosses[] = {
+    {"ButtonHidden", [](TProbeForm *f) -> QWidget * { return f->Other; },
+     [](TProbeForm *f) { f->Other->hide(); }},
+    {"ButtonHiddenThroughAQWidget", [](TProbeForm *f) -> QWidget * { return f->Other; },
+     [](TProbeForm *f) { static_cast<QWidget *>(f->Other)->setVisible(false); }},
+    {"EditHidden", [](TProbeForm *f) -> QWidget * { return f->Edit; },
+     [](TProbeForm *f) { f->Edit->setVisible(false); }},
+    {"EditDisabled", [](TProbeForm *f) -> QWidget * { return f->Edit; },
+     [](TProbeForm *f) { f->Edit->setEnabled(false); }},
+    {"ButtonOnPanelHidden", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Button->hide(); }},
+    {"ButtonOnPanelDisabled", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Button->setEnabled(false); }},
+    {"PanelHidden", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Panel->hide(); }},
+    {"PanelHiddenThroughAQWidget", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { static_cast<QWidget *>(f->Panel)->setVisible(false); }},
+    {"PanelDisabled", [](TProbeForm *f) -> QWidget * { return f->Button; },
+     [](TProbeForm *f) { f->Panel->setEnabled(false); }},
+};
+// clang-format on
+
+// Whether the window is the active one when its control goes, or stands
+// behind another window and is activated again afterwards.
+enum class Standing { Active, Behind };
+const char *Name(Standing s) {
+  return s == Standing::Active ? "Active" : "Behind";
+}
+void PrintTo(Standing s, std::ostream *os) {
+  *os << Name(s);
+}
+
+class FocusLost : public Vcl,
+                  public ::testing::WithParamInterface<std::tuple<FocusLoss, Standing>> {};
+
+} // namespace
+
+// The focus goes to the window itself, never to the next control in tab
+// order, and stays there when the window is activated again.
+TEST_P(FocusLost, GoesToTheWindowItself) {
+  const auto &[c, standing] = GetParam();
+  TProbeForm *form = Create();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  c.Focused(form)->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), c.Focused(form));
+
+  QWidget other;
+  if (standing == Standing::Behind) {
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  }
+  c.Lose(form);
+  EXPECT_EQ(form->focusWidget(), form);
+  if (standing == Standing::Behind) {
+    other.hide();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  EXPECT_EQ(QApplication::focusWidget(), form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vcl, FocusLost,
+                         ::testing::Combine(::testing::ValuesIn(FocusLosses),
+                                            ::testing::Values(Standing::Active, Standing::Behind)),
+                         CaseName<FocusLost::ParamType>);
 
 TEST_F(Vcl, OuterSizeIsTheClientAreaWithTheDesignedFrame) {
   TProbeForm *form = Create([](TForm *f) {
