@@ -14,32 +14,34 @@
 #include <sys/resource.h>
 
 namespace {
+// Every line the game says begins with its name, however it was started.
+constexpr const char *Program = "zandoril";
+
 // What escapes everything else ends the program in one line, not in an
 // abort that crash reporters would count.
-int Stopped(const char *program, const char *why) {
-  std::fprintf(stderr, "%s: %s\n", program, why);
+int Stopped(const char *why) {
+  std::fprintf(stderr, "%s: %s\n", Program, why);
   return 1;
 }
 
 // Ends the program at once: taking its windows down would need memory too.
 // A limit on the address space, the likeliest cause, is named.
-[[noreturn]] void OutOfMemory(const char *program) {
+[[noreturn]] void OutOfMemory() {
   TApplication::Started(false);
   rlimit space{};
   if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
     std::fprintf(stderr,
                  "%s: not enough memory to run the game: its address space is limited to %llu MB "
                  "(ulimit -v)\n",
-                 program, static_cast<unsigned long long>(space.rlim_cur >> 20));
+                 Program, static_cast<unsigned long long>(space.rlim_cur >> 20));
   else
-    Stopped(program, "not enough memory to run the game");
+    Stopped("not enough memory to run the game");
   std::fflush(stderr);
   std::_Exit(1);
 }
 } // namespace
 
 int main(int argc, char *argv[]) {
-  const char *program = argc > 0 ? argv[0] : "zandoril";
   try {
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
       return *status;
@@ -51,16 +53,16 @@ int main(int argc, char *argv[]) {
       StartUp();
       return Application->Run();
     } catch (const std::bad_alloc &) {
-      OutOfMemory(program);
+      OutOfMemory();
     } catch (const Exception &e) {
       Application->ShowException(e);
       return 1;
     }
   } catch (const std::bad_alloc &) {
-    OutOfMemory(program);
+    OutOfMemory();
   } catch (const std::exception &e) {
-    return Stopped(program, e.what());
+    return Stopped(e.what());
   } catch (...) {
-    return Stopped(program, "stopped by an unknown error");
+    return Stopped("stopped by an unknown error");
   }
 }

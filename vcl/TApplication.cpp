@@ -79,7 +79,8 @@ void SayNoDisplay(const std::string &program, int fd = STDERR_FILENO) {
 class StartWatch {
 public:
   StartWatch(int argc, char **argv) {
-    Program = argc > 0 ? argv[0] : "zandoril";
+    // Named as the command line's mistakes name it, however it was started.
+    Program = "zandoril";
     Platform = Option(argc, argv, "platform");
     if (Platform.isEmpty())
       Platform = qgetenv("QT_QPA_PLATFORM");

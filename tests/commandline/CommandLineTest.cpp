@@ -7,6 +7,7 @@
 // error, status 2; Qt's options reaching Qt in whichever form they came.
 #include "CommandLine.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/WithoutDisplay.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,45 +25,12 @@
 
 namespace {
 
-struct Ended {
-  QProcess::ExitStatus status;
-  int code;
-  std::string out;
-  std::string err;
-};
-
-class TheBinary : public ::testing::Test {
+class TheBinary : public WithoutDisplay {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(Runtime.isValid());
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
-      Environment.remove(variable);
-    Environment.insert("XDG_RUNTIME_DIR", Runtime.path());
-  }
-
-  // Ended as told; out, when given, is where standard output goes.
-  Ended Run(const QStringList &arguments, const QString &out = {}) {
-    QProcess game;
-    game.setProcessEnvironment(Environment);
-    if (!out.isEmpty())
-      game.setStandardOutputFile(out);
-    game.start(ZANDORIL_BINARY, arguments);
-    EXPECT_TRUE(game.waitForStarted());
-    if (!game.waitForFinished(30000)) {
-      game.kill();
-      game.waitForFinished();
-      ADD_FAILURE() << "the game did not end";
-    }
-    return {game.exitStatus(), game.exitCode(), game.readAllStandardOutput().toStdString(),
-            game.readAllStandardError().toStdString()};
-  }
-
   int Argc = 1;
   char Name[9] = "the-test";
   char *Argv[2] = {Name, nullptr};
   QCoreApplication App{Argc, Argv};
-  QTemporaryDir Runtime;
-  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
 };
 
 TEST_F(TheBinary, PrintsItsVersion) {

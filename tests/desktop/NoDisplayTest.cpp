@@ -9,6 +9,7 @@
 #include "DesktopApplication.h"
 #include "Eventually.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/WithoutDisplay.h"
 
 #include "vcl/TApplication.h"
 
@@ -44,40 +45,11 @@
 namespace {
 
 const std::string NoDisplayLine =
-    ZANDORIL_BINARY ": no display to open the game's windows on: set DISPLAY (X11) or "
-                    "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n";
+    "zandoril: no display to open the game's windows on: set DISPLAY (X11) or "
+    "WAYLAND_DISPLAY (Wayland), or choose a platform with QT_QPA_PLATFORM\n";
 
-struct Ended {
-  QProcess::ExitStatus status;
-  int code;
-  std::string out;
-  std::string err;
-};
-
-class NoDisplay : public ::testing::Test {
+class NoDisplay : public WithoutDisplay {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(Runtime.isValid());
-    // A runtime directory without a Wayland socket, whatever session runs this.
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
-      Environment.remove(variable);
-    Environment.insert("XDG_RUNTIME_DIR", Runtime.path());
-  }
-
-  Ended Run(const QStringList &arguments) {
-    QProcess game;
-    game.setProcessEnvironment(Environment);
-    game.start(ZANDORIL_BINARY, arguments);
-    EXPECT_TRUE(game.waitForStarted());
-    if (!game.waitForFinished(30000)) {
-      game.kill();
-      game.waitForFinished();
-      ADD_FAILURE() << "the game did not end";
-    }
-    return {game.exitStatus(), game.exitCode(), game.readAllStandardOutput().toStdString(),
-            game.readAllStandardError().toStdString()};
-  }
-
   // Ended with status 1 and the game's line alone: Qt's words are held back.
   static void SaidNoDisplay(const Ended &ended) {
     EXPECT_EQ(ended.status, QProcess::NormalExit);
@@ -87,8 +59,6 @@ protected:
   }
 
   DesktopApplication App;
-  QTemporaryDir Runtime;
-  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
 };
 
 TEST_F(NoDisplay, TheGameSaysWhatIsMissingAndExitsWithStatusOne) {
@@ -516,8 +486,7 @@ TEST_P(Starting, OpensItsWindowOrSaysWhyInOneLine) {
   const QString first = err.section('\n', 0, 0);
   QStringList expected;
   for (const QString &said : s.said)
-    expected << QString(ZANDORIL_BINARY ": ") +
-                    QString(said).replace("%1", QString::number(number));
+    expected << QString("zandoril: ") + QString(said).replace("%1", QString::number(number));
   EXPECT_TRUE(expected.contains(first)) << first.toStdString() << "\nnot one of\n"
                                         << expected.join('\n').toStdString();
 }
