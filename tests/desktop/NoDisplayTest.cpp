@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -346,8 +347,11 @@ const Start Starts[] = {
      Server::Dying,
      {"DISPLAY=:%1"},
      {},
+     // Qt may also give up first in its own words, for whichever request of
+     // the start the server no longer answered.
      {NoAnswer(":%1"), "lost the X display ':%1': its X server has gone",
-      "cannot open the game's windows on the X display ':%1': Qt crashed while starting"}},
+      "cannot open the game's windows on the X display ':%1': Qt crashed while starting",
+      "cannot open the game's windows on the X display ':%1': Qt says \"*"}},
 #ifndef ZANDORIL_SANITIZED
     // AddressSanitizer reserves terabytes of address space before main, so
     // that a game built with it never starts under such a limit.
@@ -487,8 +491,13 @@ TEST_P(Starting, OpensItsWindowOrSaysWhyInOneLine) {
   QStringList expected;
   for (const QString &said : s.said)
     expected << QString("zandoril: ") + QString(said).replace("%1", QString::number(number));
-  EXPECT_TRUE(expected.contains(first)) << first.toStdString() << "\nnot one of\n"
-                                        << expected.join('\n').toStdString();
+  // A line that ends in * stands for every line that begins as it does.
+  const auto says = [&first](const QString &line) {
+    return line.endsWith('*') ? first.startsWith(line.chopped(1)) : first == line;
+  };
+  EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), says))
+      << first.toStdString() << "\nnot one of\n"
+      << expected.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(NoDisplay, Starting, ::testing::ValuesIn(Starts), CaseName<Start>);
