@@ -55,6 +55,7 @@ int main(int argc, char *argv[]) {
     } catch (const std::bad_alloc &) {
       OutOfMemory();
     } catch (const Exception &e) {
+      TApplication::Started(false);
       Application->ShowException(e);
       return 1;
     }

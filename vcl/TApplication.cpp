@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <mutex>
@@ -103,6 +104,7 @@ public:
       dup2(Held, STDERR_FILENO);
     Watched = this;
     Previous = qInstallMessageHandler(Said);
+    std::atexit(ExitedWhileStarting);
     struct sigaction crash {};
     crash.sa_handler = CrashedWhileStarting;
     crash.sa_flags = SA_RESETHAND;
@@ -287,6 +289,20 @@ private:
       return;
     for (std::size_t i = 0; i < std::size(Signals); ++i)
       sigaction(Signals[i], &BeforeCrash[i], nullptr);
+  }
+
+  // A library may end the program itself while the start is not over, as
+  // libX11 does when its server goes, and say why only where standard
+  // error is held.
+  static void ExitedWhileStarting() {
+    StartWatch *watch = Watched;
+    if (!watch || watch->Settled)
+      return;
+    const std::lock_guard lock(watch->Lock);
+    const std::string said = watch->Read();
+    watch->Fail(said.find("XIO:") != std::string::npos
+                    ? "lost " + XDisplay(watch->Display) + ": its X server has gone"
+                    : watch->Reason(said));
   }
 
   // A display that goes away in the middle of the start can make Qt crash;
