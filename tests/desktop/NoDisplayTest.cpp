@@ -24,15 +24,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -106,25 +112,76 @@ TEST_F(NoDisplay, ACompositorWithoutOutput) {
 
 // Servers and sockets for one start of the game, made by the test.
 
+// Display n taken as X servers take it, by its lock file, for as long as
+// this lives. Started with -displayfd, Xvfb neither reads nor writes the
+// lock, so two of them given the same number both come up where their
+// transports differ: one on TCP alone and one on local sockets alone.
+// The file is also held with flock, which ends with the test that holds
+// it, so that one left by a test that was killed is taken over safely.
+class DisplayLock {
+public:
+  explicit DisplayLock(int n) : Path("/tmp/.X" + QByteArray::number(n) + "-lock") {
+    Fd = open(Path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct stat held {};
+    struct stat named {};
+    // The inode still named by the path: not one its holder has just let go.
+    if (Fd < 0 || flock(Fd, LOCK_EX | LOCK_NB) != 0 || fstat(Fd, &held) != 0 ||
+        stat(Path.constData(), &named) != 0 || held.st_ino != named.st_ino)
+      return;
+    // An X server started without -displayfd writes its pid there alone.
+    char text[12] = {};
+    const pid_t holder = pread(Fd, text, sizeof text - 1, 0) > 0 ? pid_t(std::atol(text)) : 0;
+    if (holder > 0 && (kill(holder, 0) == 0 || errno == EPERM))
+      return;
+    const QByteArray pid = QByteArray::number(getpid()).rightJustified(10) + '\n';
+    Held = ftruncate(Fd, 0) == 0 &&
+           pwrite(Fd, pid.constData(), std::size_t(pid.size()), 0) == ssize_t(pid.size());
+  }
+  ~DisplayLock() {
+    if (Held)
+      unlink(Path.constData());
+    if (Fd >= 0)
+      close(Fd);
+  }
+  DisplayLock(const DisplayLock &) = delete;
+  DisplayLock &operator=(const DisplayLock &) = delete;
+
+  bool Held = false;
+
+private:
+  QByteArray Path;
+  int Fd = -1;
+};
+
 // Xvfb with the arguments given, on the first display from 500 on that no
 // other server has: away from those that pick the lowest free number
-// themselves, so that a server on one transport alone, TCP here or a local
-// socket there, never shares its number with another.
+// themselves, and locked, so that a server on one transport alone, TCP here
+// or a local socket there, never shares its number with another.
 class Xvfb {
 public:
   explicit Xvfb(const QStringList &arguments) {
+    // It ends with the test, so that none is left serving a number unlocked.
+    Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     for (int n = 500; n < 600 && Number < 0; ++n) {
-      // It writes its number once it answers, and ends at once where the
-      // number is taken.
-      Process.start("Xvfb", QStringList{":" + QString::number(n), "-displayfd", "1"} + arguments);
+      auto lock = std::make_unique<DisplayLock>(n);
+      if (!lock->Held)
+        continue;
+      // It writes its number once it answers, and ends at once where a
+      // server without a lock has the number on one of its transports. It
+      // must not reset when its last client goes: the test's looks at the
+      // screen come and go, and a reset drops a game still connecting.
+      Process.start("Xvfb", QStringList{":" + QString::number(n), "-displayfd", "1", "-noreset"} +
+                                arguments);
       if (!Process.waitForStarted())
         return;
       while (!Process.canReadLine() && Process.waitForReadyRead(StartingTime)) {
       }
-      if (Process.canReadLine())
+      if (Process.canReadLine()) {
         Number = Process.readLine().trimmed().toInt();
-      else
+        Lock = std::move(lock);
+      } else {
         End(Process);
+      }
     }
   }
   ~Xvfb() { End(Process); }
@@ -137,6 +194,7 @@ public:
 
 private:
   QProcess Process;
+  std::unique_ptr<DisplayLock> Lock;
 };
 
 // What stands on a TCP port of the loopback in place of an X server.
